@@ -1,0 +1,37 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+find_package(benchmark REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(LAME REQUIRED IMPORTED_TARGET lame)
+
+find_path(CHIPMUNK_INCLUDE_DIR chipmunk/chipmunk.h REQUIRED)
+find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
+add_library(Chipmunk::chipmunk UNKNOWN IMPORTED)
+set_target_properties(Chipmunk::chipmunk PROPERTIES
+  IMPORTED_LOCATION ${CHIPMUNK_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${CHIPMUNK_INCLUDE_DIR})
+
+# JNI headers only: the hosts load libjvm at run time with dlopen.
+if(DEFINED ENV{JAVA_HOME})
+  set(CANDY_JDK_HOME $ENV{JAVA_HOME})
+else()
+  set(CANDY_JDK_HOME /usr/lib/jvm/java-17-openjdk-amd64)
+endif()
+find_path(JNI_INCLUDE_DIR jni.h PATHS ${CANDY_JDK_HOME}/include NO_DEFAULT_PATH REQUIRED)
+set(JNI_INCLUDE_DIRS ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
+find_program(JAVAC_EXECUTABLE javac PATHS ${CANDY_JDK_HOME}/bin NO_DEFAULT_PATH REQUIRED)
+find_program(JAR_EXECUTABLE jar PATHS ${CANDY_JDK_HOME}/bin NO_DEFAULT_PATH REQUIRED)
