@@ -244,6 +244,14 @@ class Node : public Object {
   bool running_ = false;
   bool enteredFinished_ = false;
   bool isScene_ = false;
+  // Set while the node's removal runs its exit hooks, so a nested removal is ignored.
+  bool detaching_ = false;
+
+ private:
+  void enterChildIfRunning(Node* child);
+  uint8_t opacityForChildren() const { return opacityCascades_ ? displayedOpacity_ : 255; }
+  Rgb8 colorForChildren() const { return colorCascades_ ? displayedColor_ : Rgb8::White; }
+  void refreshDisplayed();
 };
 
 }  // namespace engine
