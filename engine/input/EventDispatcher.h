@@ -66,8 +66,11 @@ class NotificationCenter {
     uint64_t id;
     bool removed;
   };
+  void compact();
   std::vector<Observer> observers_;
   uint64_t nextId_ = 1;
+  // Nested posts in progress; removals are only marked while it is above 0.
+  int postingDepth_ = 0;
 };
 
 }  // namespace engine
