@@ -40,6 +40,11 @@ class Action : public Object {
   float elapsed_ = 0.f;
   bool running_ = false;
   bool firstStep_ = true;
+
+ private:
+  // The manager forgets an action of a dying node without calling stop().
+  friend class ActionManager;
+  void detachWithoutStop();
 };
 
 // An action with a duration; the game derives its own from this.
@@ -50,6 +55,14 @@ class IntervalAction : public Action {
   void startWithTarget(Node* target) override;
   void step(float dt) override;
   bool isDone() const override;
+
+ protected:
+  // Progress for the time counted so far: exactly 1 once the end has come.
+  float progress() const;
+
+ private:
+  // Summed in double so that sixty 1/60 s steps reach 1.0 s exactly.
+  double exactElapsed_ = 0.0;
 };
 
 // Duration 0: applies in full on its first step.
