@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -34,8 +35,24 @@ class ActionManager {
 
  private:
   struct Entry;
+  struct BusyScope;
+  // A node's live entries in start order, and whether the node is paused.
+  struct TargetRecord {
+    std::vector<Entry*> entries;
+    bool paused = false;
+  };
+  void stopEntry(Entry* entry);
+  void killEntry(Entry* entry);
+  void forgetTargetIfIdle(const Node* target);
+  void purgeDeadEntries();
+  void releaseAll(bool callStop);
+
   std::vector<Entry*> entries_;
+  std::unordered_map<const Node*, TargetRecord> targets_;
   bool updating_ = false;
+  // Nesting depth of calls that walk entries_, so dead entries are only freed at the outermost.
+  int busy_ = 0;
+  bool hasDead_ = false;
   Action* current_ = nullptr;
   bool currentStopRequested_ = false;
   friend struct ActionManagerAccess;
