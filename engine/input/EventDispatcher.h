@@ -37,11 +37,15 @@ class EventDispatcher {
   void touchEnded(const Vec2& location);
   void touchCancelled();
   bool isTouchDown() const { return touchDown_; }
+  // Drops the touch in progress: its claimers get no further event (transitions).
+  void forgetTouch();
   void keyReleased(KeyCode code);
   void acceleration(const Acceleration& value);
   void dispatchCustomEvent(const std::string& name, void* data = nullptr);
 
  private:
+  enum class TouchPhase { Moved, Ended, Cancelled };
+  void deliverToClaimers(TouchPhase phase);
   struct Impl;
   Impl* impl_;
   bool enabled_ = true;

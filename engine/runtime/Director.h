@@ -15,6 +15,7 @@ class Renderer;
 class Scene;
 class Scheduler;
 class TextureCache;
+class TransitionScene;
 class View;
 
 // The one director: scene stack, frame loop phases, and the engine's shared services.
@@ -59,6 +60,9 @@ class Director {
   void popToRootScene();
   size_t sceneCount() const { return stack_.size(); }
   const RefVector<Scene>& sceneStack() const { return stack_; }
+  // The scenes drawn this frame, topmost first: the running scene, or a transition's
+  // incoming and outgoing scenes.
+  std::vector<Scene*> scenesOnStage() const;
 
   // One frame: pending switch, queued input, tick (unless paused), draw, drain.
   // The host calls this only while animating.
@@ -87,6 +91,14 @@ class Director {
   void deliverInput();
   void tick(float dt);
   void draw();
+  RefVector<Scene> takeLeftScenes();
+  void releaseLeftScenes();
+  void switchTo(Scene* incoming);
+  void finishTransition(TransitionScene* transition);
+  static void replaceInStack(RefVector<Scene>& stack, Scene* from, Scene* to);
+  void finishEnd();
+  void deliverTilt();
+  void shutDown();
 
   Scheduler* scheduler_;
   ActionManager* actionManager_;
@@ -103,10 +115,15 @@ class Director {
   bool resumeDtPending_ = false;
   Scene* runningScene_ = nullptr;
   RefVector<Scene> stack_;
+  // The stack as of the last switch: what left it since is released at the next one.
+  RefVector<Scene> settled_;
   std::vector<QueuedInput>* input_;
   std::function<void()> afterDraw_;
   uint64_t frames_ = 0;
   double gameTime_ = 0;
+  float frameDt_ = 0;
+  Acceleration tilt_;
+  double sinceTilt_ = 0;
 };
 
 // Device-wide switches.
