@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -41,10 +43,34 @@ class Scheduler {
  private:
   struct Timer;
   struct UpdateEntry;
+  struct BusyScope;
+  // Everything scheduled for one target, and whether the target is paused.
+  struct TargetRecord {
+    std::unordered_map<std::string, Timer*> timers;
+    UpdateEntry* update = nullptr;
+    bool paused = false;
+  };
+  struct FrameStamp {
+    uint64_t directorFrame = 0;
+    uint64_t tick = 0;
+    bool operator==(const FrameStamp& o) const { return directorFrame == o.directorFrame && tick == o.tick; }
+  };
+  FrameStamp now() const;
+  void runUpdates(float dt);
+  void runTimers(float dt);
+  void fire(Timer* timer);
+  void killTimer(Timer* timer);
+  void killUpdate(UpdateEntry* entry);
+  void forgetTargetIfIdle(const Node* target);
+  void purgeDead();
+
   std::vector<Timer*> timers_;
   std::vector<UpdateEntry*> updates_;
+  std::unordered_map<const Node*, TargetRecord> targets_;
   uint64_t frame_ = 0;
   uint64_t orderCounter_ = 0;
+  int busy_ = 0;
+  bool hasDead_ = false;
 };
 
 }  // namespace engine
