@@ -1,0 +1,64 @@
+#include "shell/SceneManager.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Transitions.h"
+
+using engine::Director;
+using engine::Scene;
+
+void SceneManager::replaceScene(Scene* scene) {
+  if (!scene) {
+    engine::logAt(engine::LogLevel::Error,
+                  "SceneManager: the scene could not be made; staying on this screen");
+    return;
+  }
+  Director* director = Director::getInstance();
+  if (director->getRunningScene()) {
+    director->replaceScene(scene);
+  } else {
+    director->runWithScene(scene);
+  }
+}
+
+void SceneManager::showScene(Scene* scene) {
+  if (!scene) {
+    engine::logAt(engine::LogLevel::Error,
+                  "SceneManager: the scene could not be made; staying on this screen");
+    return;
+  }
+  Director* director = Director::getInstance();
+  if (director->getRunningScene()) {
+    director->pushScene(scene);
+  } else {
+    director->runWithScene(scene);
+  }
+}
+
+void SceneManager::popScene() { Director::getInstance()->popScene(); }
+
+void SceneManager::popToRootScene() {
+  Director::getInstance()->popToRootScene();
+  enterHomeScene();
+}
+
+Scene* SceneManager::randScene(Scene* scene) {
+  m_transitions.clear();
+  Scene* radialCcw = engine::TransitionRadialSweepCCW::create(1.0f, scene);
+  Scene* radialCw = engine::TransitionRadialSweepCW::create(1.0f, scene);
+  Scene* vertical = engine::TransitionWipeUp::create(1.0f, scene);
+  Scene* slide = engine::TransitionSlideInFromRight::create(1.0f, scene);
+  for (Scene* transition : {slide, radialCcw, radialCw, vertical}) {
+    if (transition) m_transitions.push_back(transition);
+  }
+  engine::log("----num %d", std::rand() % 3);
+  return m_transitions.empty() ? nullptr : m_transitions.front();
+}
+
+Scene* SceneManager::enterHomeScene() {
+  // The home screen is not built yet.
+  engine::log("SceneManager: the home screen is not there yet");
+  return nullptr;
+}

@@ -1,0 +1,124 @@
+#include "ShellFixture.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/runtime/Transitions.h"
+#include "shell/BaseLayer.h"
+#include "shell/BaseScene.h"
+#include "shell/GameBaseScene.h"
+#include "shell/SceneManager.h"
+
+using engine::Director;
+using engine::KeyCode;
+
+namespace {
+
+class StepLayer : public GameBaseScene {
+ public:
+  static StepLayer* create() { return engine::createObject<StepLayer>(); }
+};
+
+class MenuLayer : public BaseLayer {
+ public:
+  static MenuLayer* create() { return engine::createObject<MenuLayer>(); }
+  void onKeyReleasedCallBack(KeyCode code, engine::Event*) override {
+    keys.push_back(static_cast<int>(code));
+  }
+  std::vector<int> keys;
+};
+
+template <typename L>
+BaseScene* sceneWith(L* layer) {
+  BaseScene* scene = engine::createObject<BaseScene>();
+  scene->addChild(layer, 0);
+  return scene;
+}
+
+class BaseLayersTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    startWithFrame(640, 960);
+  }
+  void pressBack() {
+    Director::getInstance()->queueKeyReleased(KeyCode::Back);
+    frames(1);
+  }
+  const std::string question = "dialog 103: Are you sure you want to start over?";
+};
+
+TEST_F(BaseLayersTest, BothBasesHaveThreeChildLayersAtZ0And5And10) {
+  StepLayer* step = StepLayer::create();
+  MenuLayer* menu = MenuLayer::create();
+  ASSERT_NE(step, nullptr);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(step->bgLayer()->localZ(), 0);
+  EXPECT_EQ(step->contentLayer()->localZ(), 5);
+  EXPECT_EQ(step->uiLayer()->localZ(), 10);
+  EXPECT_EQ(menu->backGroundLayer()->localZ(), 0);
+  EXPECT_EQ(menu->contentLayer()->localZ(), 5);
+  EXPECT_EQ(menu->uiLayer()->localZ(), 10);
+  EXPECT_EQ(step->bgLayer()->parent(), step);
+  EXPECT_EQ(menu->uiLayer()->parent(), menu);
+}
+
+TEST_F(BaseLayersTest, BackKeyAsksOnceUntilTheQuestionIsAnswered) {
+  StepLayer* step = StepLayer::create();
+  Director::getInstance()->runWithScene(sceneWith(step));
+  frames(1);
+  pressBack();
+  EXPECT_TRUE(step->isDialogShowing());
+  pressBack();
+  EXPECT_EQ(linesEqualTo(question), 1);
+  step->onNegativeClick(reinterpret_cast<void*>(103));
+  EXPECT_FALSE(step->isDialogShowing());
+  pressBack();
+  EXPECT_EQ(linesEqualTo(question), 2);
+}
+
+TEST_F(BaseLayersTest, MenuLayerGetsTheBackKeyOnItsScene) {
+  MenuLayer* menu = MenuLayer::create();
+  Director::getInstance()->runWithScene(sceneWith(menu));
+  frames(1);
+  pressBack();
+  EXPECT_EQ(menu->keys, std::vector<int>{6});
+}
+
+TEST_F(BaseLayersTest, PopToRootThenReplaceInOneFrameLeavesOneScene) {
+  Director* director = Director::getInstance();
+  director->runWithScene(sceneWith(StepLayer::create()));
+  frames(1);
+  director->pushScene(sceneWith(StepLayer::create()));
+  frames(1);
+  director->pushScene(sceneWith(StepLayer::create()));
+  frames(1);
+  ASSERT_EQ(director->sceneCount(), 3u);
+  BaseScene* home = sceneWith(MenuLayer::create());
+  director->popToRootScene();
+  SingleTon<SceneManager>::getInstance()->replaceScene(home);
+  frames(1);
+  EXPECT_EQ(director->sceneCount(), 1u);
+  EXPECT_EQ(director->getRunningScene(), home);
+}
+
+TEST_F(BaseLayersTest, SceneManagerIsOneInstanceAndNeverSwitchesToNull) {
+  SceneManager* manager = SingleTon<SceneManager>::getInstance();
+  EXPECT_EQ(manager, SingleTon<SceneManager>::getInstance());
+  Director* director = Director::getInstance();
+  BaseScene* first = sceneWith(StepLayer::create());
+  manager->showScene(first);  // nothing runs yet: push acts as run
+  frames(1);
+  EXPECT_EQ(director->getRunningScene(), first);
+  EXPECT_EQ(director->sceneCount(), 1u);
+  manager->replaceScene(nullptr);
+  manager->showScene(nullptr);
+  frames(1);
+  EXPECT_EQ(director->getRunningScene(), first);
+  EXPECT_EQ(linesEqualTo("SceneManager: the scene could not be made; staying on this screen"), 2);
+}
+
+TEST_F(BaseLayersTest, RandSceneAlwaysSlidesInFromTheRight) {
+  engine::Scene* target = sceneWith(StepLayer::create());
+  engine::Scene* transition = SingleTon<SceneManager>::getInstance()->randScene(target);
+  EXPECT_NE(dynamic_cast<engine::TransitionSlideInFromRight*>(transition), nullptr);
+}
+
+}  // namespace
