@@ -25,8 +25,8 @@ Json itemBoxFrame() {
 LayoutFile decoration() {
   return {"tovi_studio/decoration.json",
           screenRoot({
-              categoryMarkers(),
-              itemBoxFrame(),
+              docked(categoryMarkers(), kBottomLeft),
+              docked(itemBoxFrame(), kBottomLeft),
               docked(tagged(button("btn_reset", {470, 905}, pictures::kReset), 5), kTopRight),
               docked(tagged(button("btn_next", {575, 905}, pictures::kNext), 6), kTopRight),
               docked(tagged(button("btn_secret", {70, 760}, pictures::kSecret), 7), kTopLeft),
