@@ -1,0 +1,75 @@
+#include "engine/host/HeadlessMain.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/HostServices.h"
+#include "engine/host/LogCapture.h"
+#include "engine/host/ScriptRunner.h"
+#include "engine/jni/EmbeddedJvm.h"
+#include "engine/runtime/Application.h"
+
+namespace engine::host {
+namespace {
+
+bool readScript(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return !in.bad();
+}
+
+int badInput(const std::string& why) {
+  logAt(LogLevel::Error, "%s", why.c_str());
+  return kExitBadInput;
+}
+
+}  // namespace
+
+int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplication) {
+  const HeadlessHost* clockSource = nullptr;
+  LogCapture capture([&clockSource] { return clockSource ? clockSource->now() : 0.0; });
+  capture.setQuiet(options.quiet);
+  if (!options.logFile.empty() && !capture.writeToFile(options.logFile))
+    return badInput("cannot open the log file " + options.logFile);
+
+  std::string storage = options.storage.empty() ? defaultStorageFolder() : options.storage;
+  if (std::string why = prepareStorage(storage); !why.empty()) return badInput(why);
+  bool resourcesNamed = !options.resources.empty();
+  std::string resources = resourcesNamed ? options.resources : defaultResourcesFolder();
+  if (std::string why = prepareResources(resources, resourcesNamed); !why.empty()) return badInput(why);
+  seedForRun(options.seed);
+
+  ParsedScript script;
+  if (!options.script.empty()) {
+    std::string text;
+    if (!readScript(options.script, text)) return badInput("cannot read the script " + options.script);
+    script = parseScript(text);
+    if (!script.error.empty()) return badInput("script " + options.script + " " + script.error);
+  }
+
+  std::unique_ptr<jni::EmbeddedJvm> jvm = options.java ? startJava() : nullptr;
+  int status = kExitOk;
+  {
+    HeadlessHost host({options.frame, options.seconds});
+    clockSource = &host;
+    if (!host.launch(makeApplication())) {
+      status = kExitExpectFailed;
+    } else if (!options.script.empty()) {
+      ScriptRunner runner(host, options.shots);
+      status = runner.runAll(script.commands);
+    } else {
+      while (!host.isOver()) host.frame();
+    }
+    host.finish();
+    clockSource = nullptr;
+  }
+  jvm.reset();
+  return status;
+}
+
+}  // namespace engine::host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine::host {
+
+// Everything the command line can set. Empty strings mean "use the default".
+struct HostOptions {
+  bool headless = false;
+  Size frame{640, 960};
+  std::string resources;
+  std::string storage;
+  std::string script;
+  std::string shots = "shots";
+  std::optional<double> seconds;
+  std::optional<unsigned> seed;
+  std::string logFile;
+  bool java = true;
+  bool quiet = false;
+  bool help = false;
+};
+
+struct ParsedCommandLine {
+  std::optional<HostOptions> options;  // empty when the command line is bad
+  std::string error;                   // why, naming the option
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+
+std::string usageText();
+
+// Strict number readers: the whole text must be the number.
+std::optional<double> parseNumber(const std::string& text);
+std::optional<long long> parseInteger(const std::string& text);
+// "WxH" with positive whole sizes.
+std::optional<Size> parseFrameSize(const std::string& text);
+
+}  // namespace engine::host
