@@ -53,14 +53,21 @@ TEST(Tune, LastsItsStepsAndRingsIntoItsStart) {
   EXPECT_GT(std::abs(samples[secondsToSamples(0.05)]) + std::abs(samples[secondsToSamples(0.051)]), 0.01f);
 }
 
-TEST(Effect, RendersTheSameSamplesEveryTime) {
+TEST(Effect, RendersTheSameSamplesEveryTimeAtTheCommonLevel) {
   for (const auto& [path, recipe] : effectRecipes()) {
     const Samples first = renderEffect(recipe);
     EXPECT_EQ(first, renderEffect(recipe)) << path;
     ASSERT_FALSE(first.empty()) << path;
     float peak = 0;
-    for (float sample : first) peak = std::max(peak, std::abs(sample));
-    EXPECT_NEAR(peak, 0.8f, 1e-4f) << path;
+    double energy = 0;
+    for (float sample : first) {
+      peak = std::max(peak, std::abs(sample));
+      energy += static_cast<double>(sample) * sample;
+    }
+    const double rms = std::sqrt(energy / static_cast<double>(first.size()));
+    // As loud as the common level, unless the loudest sample already reaches the limit.
+    EXPECT_LE(peak, 0.9f + 1e-4f) << path;
+    EXPECT_TRUE(std::abs(rms - 0.2) < 1e-3 || std::abs(peak - 0.9f) < 1e-3f) << path << ": rms " << rms;
   }
 }
 

@@ -5,7 +5,8 @@
 namespace assets::sound {
 namespace {
 
-constexpr float kEffectPeak = 0.8f;
+constexpr float kEffectLoudness = 0.2f;  // root mean square
+constexpr float kEffectPeak = 0.9f;
 
 double crossfadeSeconds(const EffectRecipe& recipe) { return std::min(0.25, recipe.seconds / 4.0); }
 
@@ -30,7 +31,7 @@ Samples renderEffect(const EffectRecipe& recipe) {
   Samples out(static_cast<std::size_t>(secondsToSamples(rendered)));
   for (const Part& part : recipe.parts) addPart(part, out);
   if (recipe.loops) out = foldIntoLoop(out, recipe.seconds, crossfadeSeconds(recipe));
-  normalise(out, kEffectPeak);
+  levelTo(out, kEffectLoudness, kEffectPeak);
   return out;
 }
 

@@ -20,7 +20,8 @@ EffectRecipe effect(double seconds, std::vector<Part> parts,
 // Seamless looping effect; layers of length 0 run the whole loop.
 EffectRecipe loop(double seconds, std::vector<Part> parts, const std::vector<std::vector<Part>>& groups = {});
 
-// Mixes the layers and normalises the result; a loop comes out exactly `seconds` long with no seam.
+// Mixes the layers and levels the result to a common loudness; a loop comes out exactly `seconds` long with
+// no seam.
 Samples renderEffect(const EffectRecipe& recipe);
 
 }  // namespace assets::sound

@@ -165,6 +165,19 @@ void normalise(Samples& samples, float peak) {
   for (float& sample : samples) sample *= scale;
 }
 
+void levelTo(Samples& samples, float targetRms, float peakLimit) {
+  double energy = 0;
+  float loudest = 0;
+  for (float sample : samples) {
+    energy += static_cast<double>(sample) * sample;
+    loudest = std::max(loudest, std::abs(sample));
+  }
+  if (loudest <= 0) return;
+  const double rms = std::sqrt(energy / static_cast<double>(samples.size()));
+  const float scale = static_cast<float>(std::min<double>(peakLimit / loudest, targetRms / rms));
+  for (float& sample : samples) sample *= scale;
+}
+
 Samples foldIntoLoop(const Samples& rendered, double loopSeconds, double crossfadeSeconds) {
   const std::size_t loop = std::min(rendered.size(), static_cast<std::size_t>(secondsToSamples(loopSeconds)));
   const std::size_t fade =

@@ -61,6 +61,10 @@ void addPart(const Part& part, Samples& out, bool wrap = false);
 // Scales the samples so the loudest one is `peak` (silence stays silent).
 void normalise(Samples& samples, float peak);
 
+// Scales the samples towards `targetRms`, so effects of different kinds sound about as loud, but
+// never so far that a sample passes `peakLimit` (silence stays silent).
+void levelTo(Samples& samples, float targetRms, float peakLimit);
+
 // Makes a loop seamless: the `crossfadeSeconds` past `loopSeconds` are blended into the start.
 Samples foldIntoLoop(const Samples& rendered, double loopSeconds, double crossfadeSeconds);
 
