@@ -215,7 +215,7 @@ class Node : public Object {
   void sortChildren();
   void insertChild(Node* child, int localZ);
   void detachChild(Node* child, bool cleanup);
-  // Called with the world transform before children with z >= 0 are visited.
+  // Pushes this node's displayed opacity and colour down to its children.
   void cascadeToChildren();
 
   Vec2 position_;

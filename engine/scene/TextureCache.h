@@ -27,6 +27,8 @@ class TextureCache {
   void remove(Texture* texture);
   void remove(const std::string& path);
   void clear();
+  void removeUnusedTextures() { removeUnused(); }
+  void removeTextureForKey(const std::string& path) { remove(path); }
   size_t size() const { return textures_.size(); }
   Texture* placeholder();
 
