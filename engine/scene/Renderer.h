@@ -37,6 +37,33 @@ class Renderer {
   virtual void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
                              const uint16_t* indices, size_t indexCount, BlendMode blend,
                              const Program* program) {}
+
+  // Makes every draw issued so far complete in its target, so its pixels can be read back.
+  virtual void flushNow() {}
+
+  // --- masks -----------------------------------------------------------------------------
+  // Draws between beginMaskShape and beginMaskedContent mark the mask only, never colour,
+  // where their alpha exceeds the threshold (a threshold >= 1 marks every drawn pixel). Draws
+  // after beginMaskedContent show only where the mask marked (inverted: where it did not) and
+  // inside every enclosing mask; endMask returns to the enclosing state. When beginMaskShape
+  // returns false the target cannot clip: skip the shape, draw the content unclipped and call
+  // neither of the other two.
+  virtual bool beginMaskShape(float alphaThreshold) { return false; }
+  virtual void beginMaskedContent(bool inverted) {}
+  virtual void endMask() {}
+
+  // Shapes for transitions, in world points; each push is undone by one popClip.
+  virtual void pushClipRect(const Rect& area) {}
+  // The sector swept from 12 o'clock by `sweptDegrees` (0..360) about `centre`.
+  virtual void pushClipSector(const Vec2& centre, float sweptDegrees, bool clockwise) {}
+  virtual void popClip() {}
+
+  // Draws between pushLayer and popLayer go into an offscreen layer of the target's size;
+  // popLayer then paints the layer through the triangles: a vertex's u and v are the world
+  // point of the layer shown there, its colour multiplies the layer (premultiplied).
+  virtual void pushLayer() {}
+  virtual void popLayer(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                        size_t indexCount) {}
 };
 
 class NullRenderer : public Renderer {};
