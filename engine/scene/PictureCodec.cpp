@@ -23,34 +23,81 @@ bool sideAccepted(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
-// --- PNG through libpng's simplified reader ---------------------------------------------
+// --- PNG through libpng, errors turned into a long jump out of the library -------------
 
+struct PngSource {
+  const uint8_t* bytes;
+  size_t length;
+  size_t offset;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (source->length - source->offset < count) png_error(png, "truncated");
+  std::memcpy(out, source->bytes + source->offset, count);
+  source->offset += count;
+}
+
+void onPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+// Channels are taken as stored: 16-bit samples keep their high byte and no gamma is applied.
 class PngReader {
  public:
   PngReader() {
-    std::memset(&image_, 0, sizeof(image_));
-    image_.version = PNG_IMAGE_VERSION;
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, ignorePngWarning);
+    if (png_) info_ = png_create_info_struct(png_);
   }
-  ~PngReader() { png_image_free(&image_); }
+  ~PngReader() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
   PngReader(const PngReader&) = delete;
   PngReader& operator=(const PngReader&) = delete;
 
-  bool begin(const uint8_t* bytes, size_t length, PictureInfo& info) {
-    if (!png_image_begin_read_from_memory(&image_, bytes, length)) return false;
-    info.width = static_cast<int>(image_.width);
-    info.height = static_cast<int>(image_.height);
-    info.hasAlpha = (image_.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    return sideAccepted(info.width, info.height);
-  }
-
-  bool finish(std::vector<uint8_t>& rgba) {
-    image_.format = PNG_FORMAT_RGBA;
-    rgba.resize(PNG_IMAGE_SIZE(image_));
-    return png_image_finish_read(&image_, nullptr, rgba.data(), 0, nullptr) != 0;
+  // Only the header when `rgba` is null. No objects with destructors live across setjmp.
+  bool read(const uint8_t* bytes, size_t length, PictureInfo& out, std::vector<uint8_t>* rgba) {
+    if (!png_ || !info_) return false;
+    source_ = PngSource{bytes, length, 0};
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_set_read_fn(png_, &source_, readPngBytes);
+    png_read_info(png_, info_);
+    const int colorType = png_get_color_type(png_, info_);
+    const bool hasTransparency = png_get_valid(png_, info_, PNG_INFO_tRNS) != 0;
+    out.width = static_cast<int>(png_get_image_width(png_, info_));
+    out.height = static_cast<int>(png_get_image_height(png_, info_));
+    out.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency;
+    if (!sideAccepted(out.width, out.height)) return false;
+    if (!rgba) return true;
+    expandToRgba(colorType, hasTransparency);
+    if (png_get_rowbytes(png_, info_) != static_cast<size_t>(out.width) * 4) return false;
+    rgba->resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
+    rows_.resize(static_cast<size_t>(out.height));
+    for (size_t y = 0; y < rows_.size(); ++y)
+      rows_[y] = rgba->data() + y * static_cast<size_t>(out.width) * 4;
+    png_read_image(png_, rows_.data());
+    png_read_end(png_, nullptr);
+    return true;
   }
 
  private:
-  png_image image_;
+  void expandToRgba(int colorType, bool hasTransparency) {
+    if (png_get_bit_depth(png_, info_) == 16) png_set_strip_16(png_);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png_);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) {
+      png_set_expand_gray_1_2_4_to_8(png_);
+      png_set_gray_to_rgb(png_);
+    }
+    if (hasTransparency) {
+      png_set_tRNS_to_alpha(png_);
+    } else if ((colorType & PNG_COLOR_MASK_ALPHA) == 0) {
+      png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+    }
+    png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+  }
+
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  PngSource source_{};
+  std::vector<png_bytep> rows_;
 };
 
 // --- JPEG through libjpeg, errors turned into a long jump out of the library -------------
@@ -130,7 +177,7 @@ class JpegReader {
 }  // namespace
 
 bool readPictureInfo(const uint8_t* bytes, size_t length, PictureInfo& info) {
-  if (isPng(bytes, length)) return PngReader().begin(bytes, length, info);
+  if (isPng(bytes, length)) return PngReader().read(bytes, length, info, nullptr);
   if (isJpeg(bytes, length)) return JpegReader().read(bytes, length, info, nullptr);
   return false;
 }
@@ -138,8 +185,7 @@ bool readPictureInfo(const uint8_t* bytes, size_t length, PictureInfo& info) {
 bool decodePicture(const uint8_t* bytes, size_t length, PictureInfo& info, std::vector<uint8_t>& rgba) {
   bool ok = false;
   if (isPng(bytes, length)) {
-    PngReader reader;
-    ok = reader.begin(bytes, length, info) && reader.finish(rgba);
+    ok = PngReader().read(bytes, length, info, &rgba);
   } else if (isJpeg(bytes, length)) {
     ok = JpegReader().read(bytes, length, info, &rgba);
   }

@@ -51,6 +51,31 @@ void PictureFolder::writePng(const std::string& name, int width, int height,
   ASSERT_TRUE(png_image_write_to_file(&image, file(name).c_str(), 0, rgba.data(), 0, nullptr)) << name;
 }
 
+void PictureFolder::writeRawPng(const std::string& name, int width, int height, const PngKind& kind,
+                                const std::vector<std::vector<uint8_t>>& rows) const {
+  FILE* out = std::fopen(file(name).c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, out);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), kind.bitDepth,
+               kind.colorType, kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_color> palette;
+  for (const engine::Rgb8& c : kind.palette) palette.push_back(png_color{c.r, c.g, c.b});
+  if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  if (!kind.paletteAlpha.empty()) {
+    png_set_tRNS(png, info, kind.paletteAlpha.data(), static_cast<int>(kind.paletteAlpha.size()), nullptr);
+  }
+  std::vector<png_bytep> rowPointers;
+  std::vector<std::vector<uint8_t>> copies = rows;
+  for (std::vector<uint8_t>& row : copies) rowPointers.push_back(row.data());
+  png_set_rows(png, info, rowPointers.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(out);
+}
+
 void PictureFolder::writeGreyPng(const std::string& name, int width, int height, uint8_t grey) const {
   std::vector<uint8_t> pixels(static_cast<size_t>(width * height), grey);
   png_image image;

@@ -54,6 +54,16 @@ class PictureFolder {
   std::string file(const std::string& name) const { return path_ + "/" + name; }
   // RGBA pixels, rows top first.
   void writePng(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) const;
+  // Any PNG kind: rows already packed for the bit depth and colour type.
+  struct PngKind {
+    int bitDepth;
+    int colorType;  // PNG_COLOR_TYPE_*
+    bool interlaced;
+    std::vector<engine::Rgb8> palette;
+    std::vector<uint8_t> paletteAlpha;
+  };
+  void writeRawPng(const std::string& name, int width, int height, const PngKind& kind,
+                   const std::vector<std::vector<uint8_t>>& rows) const;
   void writeGreyPng(const std::string& name, int width, int height, uint8_t grey) const;
   void writeSolidPng(const std::string& name, int width, int height, engine::Rgba8 color) const;
   void writeJpeg(const std::string& name, int width, int height, engine::Rgb8 color, bool progressive) const;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <string>
 #include <vector>
@@ -139,6 +140,60 @@ TEST_F(TextureTest, ImageDecodesPngAndJpegStraight) {
 
   ASSERT_TRUE(image->loadFile("named-wrong.jpg"));  // the content decides the format
   EXPECT_EQ(pixelAt(image.get(), 0, 0), (std::vector<uint8_t>{9, 8, 7, 6}));
+}
+
+TEST_F(TextureTest, ImageExpandsEveryPngKindToStraightRgba) {
+  using Kind = PictureFolder::PngKind;
+  struct Case {
+    const char* what;
+    int width;
+    Kind kind;
+    std::vector<uint8_t> row;
+    std::vector<uint8_t> expected;  // the first row, RGBA
+    bool hasAlpha;
+  };
+  const Case cases[] = {
+      {"16-bit RGBA keeps the high bytes",
+       2,
+       {16, PNG_COLOR_TYPE_RGBA, false, {}, {}},
+       {0x80, 0x80, 0x40, 0x40, 0xff, 0xff, 0xff, 0xff, 0x10, 0x10, 0x20, 0x20, 0x30, 0x30, 0x80, 0x80},
+       {128, 64, 255, 255, 16, 32, 48, 128},
+       true},
+      {"palette with transparency",
+       2,
+       {8, PNG_COLOR_TYPE_PALETTE, false, {Rgb8(10, 20, 30), Rgb8(40, 50, 60)}, {128}},
+       {0, 1},
+       {10, 20, 30, 128, 40, 50, 60, 255},
+       true},
+      {"grey with alpha",
+       1,
+       {8, PNG_COLOR_TYPE_GRAY_ALPHA, false, {}, {}},
+       {77, 200},
+       {77, 77, 77, 200},
+       true},
+      {"1-bit grey",
+       2,
+       {1, PNG_COLOR_TYPE_GRAY, false, {}, {}},
+       {0x80},
+       {255, 255, 255, 255, 0, 0, 0, 255},
+       false},
+      {"interlaced RGB",
+       2,
+       {8, PNG_COLOR_TYPE_RGB, true, {}, {}},
+       {1, 2, 3, 4, 5, 6},
+       {1, 2, 3, 255, 4, 5, 6, 255},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder_.writeRawPng("kind.png", c.width, 2, c.kind, {c.row, c.row});
+    RefPtr<Image> image(Image::create());
+    ASSERT_TRUE(image->loadFile("kind.png"));
+    EXPECT_EQ(image->height(), 2);
+    ASSERT_EQ(image->dataLength(), static_cast<size_t>(c.width) * 2 * 4);
+    EXPECT_EQ(std::vector<uint8_t>(image->data(), image->data() + c.width * 4), c.expected);
+    EXPECT_EQ(image->hasAlpha(), c.hasAlpha);
+  }
 }
 
 TEST_F(TextureTest, ImageRefusesBadInput) {
