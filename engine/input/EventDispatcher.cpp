@@ -36,6 +36,8 @@ struct EventDispatcher::Impl {
   size_t sceneGraphCount[kKindCount] = {};
   std::unordered_set<Node*> pausedNodes;
   uint64_t nextSerial = 1;
+  // Fixed-priority registrations sorted by (priority, serial).
+  std::vector<Registration> fixedOrder;
 
   RefPtr<Touch> touch;
   std::vector<uint64_t> claims;
@@ -49,7 +51,12 @@ struct EventDispatcher::Impl {
     }
     Registration reg{RefPtr<EventListener>(listener), node, priority, nextSerial++};
     byListener.emplace(listener, reg);
-    if (node) {
+    if (!node) {
+      // Later serials go last among equal priorities.
+      auto at = std::upper_bound(fixedOrder.begin(), fixedOrder.end(), priority,
+                                 [](int p, const Registration& r) { return p < r.priority; });
+      fixedOrder.insert(at, reg);
+    } else {
       byNode[node].push_back(listener);
       ++sceneGraphCount[kindIndex(listener->kind())];
     }
@@ -62,7 +69,10 @@ struct EventDispatcher::Impl {
     if (it == byListener.end()) return;
     Registration reg = it->second;  // keeps the listener alive until we are done
     byListener.erase(it);
-    if (reg.node) {
+    if (!reg.node) {
+      fixedOrder.erase(std::find_if(fixedOrder.begin(), fixedOrder.end(),
+                                    [&](const Registration& r) { return r.serial == reg.serial; }));
+    } else {
       auto nodeIt = byNode.find(reg.node);
       if (nodeIt != byNode.end()) {
         auto& list = nodeIt->second;
@@ -98,16 +108,9 @@ struct EventDispatcher::Impl {
   }
 
   void collectFixed(ListenerKind kind, bool below, Walk& out) const {
-    size_t first = out.size();
-    for (const auto& entry : byListener) {
-      const Registration& reg = entry.second;
-      if (reg.node || reg.listener->kind() != kind) continue;
-      if ((reg.priority < 0) == below) out.push_back(reg);
+    for (const Registration& reg : fixedOrder) {
+      if (reg.listener->kind() == kind && (reg.priority < 0) == below) out.push_back(reg);
     }
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-              [](const Registration& a, const Registration& b) {
-                return a.priority != b.priority ? a.priority < b.priority : a.serial < b.serial;
-              });
   }
 
   Walk order(ListenerKind kind) const {
