@@ -28,7 +28,7 @@ Texture::Texture() = default;
 
 Texture::~Texture() {
   const DestroyHook& hook = destroyHook();
-  if (hook && gpuHandle_ != 0) hook(*this);
+  if (hook) hook(*this);
   if (pixels_) pixels_->release();
 }
 

@@ -50,8 +50,8 @@ class Texture : public Object {
   // Changes whenever the pixels change, so the renderer knows to upload again.
   uint64_t revision() const { return revision_; }
 
-  // The renderer's handle for this texture (0 = none), and a hook it installs to free
-  // handles when textures die.
+  // A slot for the renderer's handle (0 = none), and a hook it installs that every dying
+  // texture calls, so it can free what it keeps for it.
   uint32_t gpuHandle() const { return gpuHandle_; }
   void setGpuHandle(uint32_t handle) { gpuHandle_ = handle; }
   using DestroyHook = std::function<void(Texture& texture)>;

@@ -112,6 +112,18 @@ TEST_F(TextureTest, TextureFromImageStaysOutOfTheCache) {
   EXPECT_EQ(Texture::create(nullptr), nullptr);
 }
 
+TEST_F(TextureTest, EveryDyingTextureReachesTheRenderersHook) {
+  std::vector<const Texture*> forgotten;
+  Texture::setDestroyHook([&](Texture& texture) { forgotten.push_back(&texture); });
+  RefPtr<Image> image(Image::create());
+  const std::vector<uint8_t> rgba(4, 255);
+  ASSERT_TRUE(image->setPixels(rgba.data(), rgba.size(), 1, 1));
+  const Texture* texture = Texture::create(image.get());  // never given a handle
+  AutoreleasePool::instance().drain();
+  Texture::setDestroyHook(nullptr);
+  EXPECT_EQ(forgotten, (std::vector<const Texture*>{texture}));
+}
+
 TEST_F(TextureTest, ImageDecodesPngAndJpegStraight) {
   folder_.writePng("rgba.png", 2, 1, {200, 100, 50, 128, 1, 2, 3, 255});
   folder_.writeGreyPng("grey.png", 2, 2, 77);
