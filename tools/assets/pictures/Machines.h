@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cairo.h>
+
+namespace assets {
+
+constexpr int kMachineCount = 10;
+constexpr int kMachineWidth = 300;
+constexpr int kMachineHeight = 500;
+
+enum class MachinePart {
+  Body,       // base and the back of the glass bowl
+  Candies,    // candies inside the bowl
+  ClosedLid,  // lid on the bowl
+  OpenGlobe,  // front glass with the lid swung open
+  Slit,       // the coin slit (its own small picture)
+};
+
+// Machine `index` (0–9) on its 300 × 500 canvas; the bowl follows the physics outline
+// relative to the canvas centre, and the coin plate lies on the slit point.
+void drawMachine(cairo_t* cr, int index, MachinePart part, double w, double h);
+
+}  // namespace assets
