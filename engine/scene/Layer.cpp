@@ -31,30 +31,24 @@ bool Layer::init() {
 
 void Layer::setKeysEnabled(bool enabled) {
   if (enabled == isKeysEnabled()) return;
-  if (!enabled) {
-    dispatcher()->removeListener(keyListener_.get());
-    keyListener_.reset();
-    return;
-  }
+  if (keyListener_) dispatcher()->removeListener(keyListener_.get());
+  keyListener_.reset();
+  if (!enabled) return;
   keyListener_ = RefPtr<KeyListener>(KeyListener::create());
   keyListener_->onKeyReleased = [this](KeyCode code, Event* event) { onKeyReleased(code, event); };
   dispatcher()->addListenerWithSceneGraphPriority(keyListener_.get(), this);
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-  if (enabled == touchEnabled_) return;
-  touchEnabled_ = enabled;
-  if (enabled) {
-    installTouchListener();
-  } else {
-    removeTouchListener();
-  }
+  if (enabled == isTouchEnabled()) return;
+  removeTouchListener();
+  if (enabled) installTouchListener();
 }
 
 void Layer::setTouchMode(TouchMode mode) {
   if (mode == touchMode_) return;
   touchMode_ = mode;
-  if (touchEnabled_) {
+  if (isTouchEnabled()) {
     removeTouchListener();
     installTouchListener();
   }

@@ -20,7 +20,8 @@ class Layer : public Node {
   bool init() override;
 
   void setKeysEnabled(bool enabled);
-  bool isKeysEnabled() const { return keyListener_.get() != nullptr; }
+  // Clean-up drops the listener; the switch then reads off and can be turned on again.
+  bool isKeysEnabled() const { return keyListener_ && keyListener_->isRegistered(); }
   // Called for every key release the layer's listener gets (the back key is code 6).
   virtual void onKeyReleased(KeyCode code, Event* event) { keyReleased(code, event); }
   virtual void keyReleased(KeyCode code, Event* event) {}
@@ -28,7 +29,7 @@ class Layer : public Node {
   virtual void keyPressed(KeyCode code, Event* event) {}
 
   void setTouchEnabled(bool enabled);
-  bool isTouchEnabled() const { return touchEnabled_; }
+  bool isTouchEnabled() const { return touchListener_ && touchListener_->isRegistered(); }
   // OneByOne forwards the claim of touchBegan; AllAtOnce claims every touch without
   // swallowing. Changing it while touch is on rebuilds the listener.
   void setTouchMode(TouchMode mode);
@@ -47,7 +48,6 @@ class Layer : public Node {
 
   RefPtr<KeyListener> keyListener_;
   RefPtr<TouchListener> touchListener_;
-  bool touchEnabled_ = false;
   bool swallowing_ = true;
   TouchMode touchMode_ = TouchMode::OneByOne;
 };

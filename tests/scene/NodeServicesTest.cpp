@@ -224,6 +224,22 @@ TEST_F(NodeServicesTest, TouchSwitchForwardsTheTouchAndSwallowsByDefault) {
   }
 }
 
+TEST_F(NodeServicesTest, SwitchesReadOffAfterCleanupAndCanBeTurnedOnAgain) {
+  RefPtr<RecordingLayer> layer(RecordingLayer::create(true));
+  layer->setKeysEnabled(true);
+  layer->setTouchEnabled(true);
+  scene_->addChild(layer.get());
+  layer->removeFromParent();  // clean-up removes the layer's listeners
+  EXPECT_FALSE(layer->isKeysEnabled());
+  EXPECT_FALSE(layer->isTouchEnabled());
+
+  layer->setKeysEnabled(true);
+  scene_->addChild(layer.get());
+  director()->queueKeyReleased(KeyCode::Back);
+  frame();
+  EXPECT_EQ(layer->calls, (std::vector<std::string>{"key 6"}));
+}
+
 TEST_F(NodeServicesTest, AllAtOnceModeClaimsEveryTouch) {
   RecordingLayer* layer = RecordingLayer::create(false);
   layer->setTouchMode(TouchMode::AllAtOnce);
