@@ -52,12 +52,18 @@ Director::Director()
 }
 
 Director::~Director() {
+  // Nulled one by one: anything dying meanwhile checks for the services it still reaches.
   delete input_;
   delete nullRenderer_;
+  renderer_ = nullRenderer_ = nullptr;
   delete textureCache_;
+  textureCache_ = nullptr;
   delete eventDispatcher_;
+  eventDispatcher_ = nullptr;
   delete actionManager_;
+  actionManager_ = nullptr;
   delete scheduler_;
+  scheduler_ = nullptr;
 }
 
 void Director::shutDown() {
@@ -282,27 +288,35 @@ void Director::replaceInStack(RefVector<Scene>& stack, Scene* from, Scene* to) {
 void Director::finishEnd() {
   endRequested_ = true;
   ended_ = true;
-  RefPtr<Scene> onStage(runningScene_);
+  // Scenes on stage exit whole; covered ones exited when covered and only need clean-up.
+  std::vector<RefPtr<Scene>> cleaned;
+  auto cleanUp = [&cleaned](Scene* scene) {
+    cleaned.emplace_back(scene);
+    scene->cleanup();
+  };
   if (TransitionScene* transition = asTransition(runningScene_)) {
+    RefPtr<Scene> incoming(transition->incoming());
+    RefPtr<Scene> outgoing(transition->outgoing());
     transition->onExit();
-    transition->cleanup();
+    cleanUp(transition);
     transition->restoreScenes();
-    for (Scene* scene : scenesOnStage()) {
-      RefPtr<Scene> keep(scene);
-      if (scene->isRunning()) {
-        scene->onExitTransitionDidStart();
-        scene->onExit();
-      }
-      scene->cleanup();
+    if (incoming->isRunning()) {
+      incoming->onExitTransitionDidStart();
+      incoming->onExit();
+    }
+    cleanUp(incoming.get());
+    // The outgoing scene had its exit-start when the transition began.
+    if (outgoing) {
+      if (outgoing->isRunning()) outgoing->onExit();
+      cleanUp(outgoing.get());
     }
     transition->releaseScenes();
   } else if (runningScene_) {
     runningScene_->onExitTransitionDidStart();
     runningScene_->onExit();
-    runningScene_->cleanup();
+    cleanUp(runningScene_);
   }
   runningScene_ = nullptr;
-  // Covered scenes exited when they were covered; only their paused work is left.
   RefVector<Scene> rest = stack_;
   for (Scene* scene : settled_) {
     if (!rest.contains(scene)) rest.push_back(scene);
@@ -310,7 +324,9 @@ void Director::finishEnd() {
   stack_.clear();
   settled_.clear();
   for (Scene* scene : rest) {
-    if (scene != onStage.get()) scene->cleanup();
+    bool done = false;
+    for (const RefPtr<Scene>& seen : cleaned) done = done || seen.get() == scene;
+    if (!done) cleanUp(scene);
   }
   input_->clear();
 }

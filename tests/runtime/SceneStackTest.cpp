@@ -289,3 +289,24 @@ TEST_F(DirectorTest, EndExitsTheSceneOnStageAndReleasesCoveredOnes) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(DirectorTest, EndDuringATransitionExitsBothScenesOnce) {
+  buildStack({"O"});
+  director()->pushScene(TransitionMoveInFromBottom::create(1.0f, HookScene::create("I")));
+  step(10);
+  hookLog().clear();
+  director()->end();
+  step();
+  Names log = hookLog();
+  ASSERT_EQ(log.size(), 7u);
+  EXPECT_EQ(Names(log.begin(), log.begin() + 5),
+            (Names{"I.exitStart", "I.exit", "I.cleanup", "O.exit", "O.cleanup"}));
+  std::sort(log.begin() + 5, log.end());
+  EXPECT_EQ(Names(log.begin() + 5, log.end()), (Names{"I.free", "O.free"}));
+}
+
+}  // namespace
+}  // namespace engine::test
