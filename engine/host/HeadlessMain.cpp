@@ -32,7 +32,8 @@ int badInput(const std::string& why) {
 
 int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplication) {
   const HeadlessHost* clockSource = nullptr;
-  LogCapture capture([&clockSource] { return clockSource ? clockSource->now() : 0.0; });
+  double endTime = 0;  // lines after the host has gone keep the run's last time
+  LogCapture capture([&] { return clockSource ? clockSource->now() : endTime; });
   capture.setQuiet(options.quiet);
   if (!options.logFile.empty() && !capture.writeToFile(options.logFile))
     return badInput("cannot open the log file " + options.logFile);
@@ -66,6 +67,7 @@ int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplic
       while (!host.isOver()) host.frame();
     }
     host.finish();
+    endTime = host.now();
     clockSource = nullptr;
   }
   jvm.reset();

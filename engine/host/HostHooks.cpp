@@ -13,6 +13,11 @@ SoundHooks& soundSlot() {
   return hooks;
 }
 
+unsigned& generationSlot() {
+  static unsigned generation = 0;
+  return generation;
+}
+
 }  // namespace
 
 void setScreenshotWriter(ScreenshotWriter writer) { writerSlot() = std::move(writer); }
@@ -26,8 +31,11 @@ std::vector<SoundRecord> soundRecords() {
 }
 
 void clearSoundRecords() {
+  ++generationSlot();
   if (soundSlot().clearRecords) soundSlot().clearRecords();
 }
+
+unsigned soundRecordsGeneration() { return generationSlot(); }
 
 void shutdownSound() {
   if (soundSlot().shutdown) soundSlot().shutdown();

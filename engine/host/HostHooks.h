@@ -32,7 +32,11 @@ struct SoundHooks {
 };
 void setSoundHooks(SoundHooks hooks);
 std::vector<SoundRecord> soundRecords();
+// Clear through here (not the sound module directly) so checks since the last `expect sound`
+// know the list started again.
 void clearSoundRecords();
+// Bumped by every clearSoundRecords().
+unsigned soundRecordsGeneration();
 void shutdownSound();
 
 // True when a request of `record` plays `name`: the same path, or a path ending in "/name".

@@ -1,6 +1,7 @@
 #include "engine/host/ScriptRunner.h"
 
 #include <glob.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -267,15 +268,21 @@ Result ScriptRunner::expectFile(const std::string& pattern) const {
   std::string full = storage + pattern;
   glob_t found{};
   int status = glob(full.c_str(), GLOB_NOSORT, nullptr, &found);
-  size_t matches = status == 0 ? found.gl_pathc : 0;
+  bool matched = false;
+  for (size_t i = 0; status == 0 && i < found.gl_pathc && !matched; ++i) {
+    struct stat info {};
+    matched = stat(found.gl_pathv[i], &info) == 0 && S_ISREG(info.st_mode);
+  }
   globfree(&found);
-  if (matches > 0) return ok();
+  if (matched) return ok();
   return failed("no file matches " + pattern + " in " + storage);
 }
 
 Result ScriptRunner::expectSound(const std::string& name) {
   std::vector<SoundRecord> records = soundRecords();
-  if (soundCursor_ > records.size()) soundCursor_ = 0;  // the records were cleared meanwhile
+  // Cleared meanwhile: every record is new.
+  if (soundGeneration_ != soundRecordsGeneration() || soundCursor_ > records.size()) soundCursor_ = 0;
+  soundGeneration_ = soundRecordsGeneration();
   size_t from = soundCursor_;
   soundCursor_ = records.size();
   for (size_t i = from; i < records.size(); ++i) {
@@ -287,14 +294,6 @@ Result ScriptRunner::expectSound(const std::string& name) {
       asked += (asked.empty() ? "" : ", ") + records[i].path;
   }
   return failed(asked.empty() ? "no sound was asked for since the last check" : "sounds asked for: " + asked);
-}
-
-std::vector<std::string> ScriptRunner::soundsSinceLastCheck() const {
-  std::vector<std::string> out;
-  std::vector<SoundRecord> records = soundRecords();
-  for (size_t i = soundCursor_ <= records.size() ? soundCursor_ : 0; i < records.size(); ++i)
-    out.push_back(records[i].path);
-  return out;
 }
 
 Result ScriptRunner::nodeCentre(const NodeRef& ref, Vec2& design) const {

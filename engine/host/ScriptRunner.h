@@ -34,7 +34,6 @@ class ScriptRunner {
   int runAll(const std::vector<Command>& commands);
 
   // Everything the sound engine recorded since the last `expect sound`.
-  std::vector<std::string> soundsSinceLastCheck() const;
   const std::string& shotsFolder() const { return shotsFolder_; }
 
  private:
@@ -52,7 +51,9 @@ class ScriptRunner {
 
   HeadlessHost& host_;
   std::string shotsFolder_;
+  // Where the last `expect sound` stopped, in the records of that generation.
   size_t soundCursor_ = 0;
+  unsigned soundGeneration_ = 0;
 };
 
 }  // namespace engine::host
