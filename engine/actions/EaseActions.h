@@ -13,6 +13,9 @@ class EaseAction : public IntervalAction {
   void startWithTarget(Node* target) override;
   void update(float t) override;
   void stop() override;
+  EaseAction* clone() const override = 0;
+  // The mirrored family around the inner action's reverse; null when that has none.
+  EaseAction* reverse() const override = 0;
 
   IntervalAction* inner() const { return inner_; }
   EaseKind kind() const { return kind_; }
