@@ -24,6 +24,8 @@ class Framebuffer {
   int width() const { return width_; }
   int height() const { return height_; }
   bool hasStencil() const { return stencil_ != 0; }
+  // Forgets the GL names without deleting them (their context is gone).
+  void abandon() { framebuffer_ = texture_ = stencil_ = 0; }
 
  private:
   Framebuffer() = default;

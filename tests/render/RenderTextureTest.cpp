@@ -1,0 +1,121 @@
+#include "engine/files/FileUtils.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/render/RenderFixture.h"
+
+namespace engine::test {
+namespace {
+
+// Pixel (x, y) of an image, y counted up from the bottom.
+Rgba8 imagePixel(const Image* image, int x, int y) {
+  const uint8_t* p = image->data() + (static_cast<size_t>(image->height() - 1 - y) * image->width() + x) * 4;
+  return Rgba8(p[0], p[1], p[2], p[3]);
+}
+
+TEST_F(RenderTest, RenderTextureStartsTransparent) {
+  RenderTexture* canvas = RenderTexture::create(8, 4);
+  ASSERT_TRUE(canvas);
+  Image* content = canvas->readImage();
+  ASSERT_EQ(content->width(), 8);
+  ASSERT_EQ(content->height(), 4);
+  EXPECT_TRUE(near(imagePixel(content, 3, 2), Rgba8(0, 0, 0, 0), 0));
+}
+
+TEST_F(RenderTest, RenderTextureRejectsNonPositiveSizes) {
+  EXPECT_EQ(RenderTexture::create(0, 4), nullptr);
+  EXPECT_EQ(RenderTexture::create(4, -1), nullptr);
+}
+
+TEST_F(RenderTest, RenderTextureClearedAndDrawnInto) {
+  RenderTexture* canvas = RenderTexture::create(16, 16);
+  canvas->clear(RgbaF(0, 0, 1, 1));
+  Node* far = Node::create();  // an ancestor's transform must not count
+  far->setPosition(100, 100);
+  Sprite* dot = cornerSprite(4, kRed, 2, 10);
+  far->addChild(dot);
+  canvas->begin();
+  dot->visit();
+  canvas->end();
+  Image* content = canvas->readImage();
+  EXPECT_TRUE(near(imagePixel(content, 3, 11), kRed));
+  EXPECT_TRUE(near(imagePixel(content, 12, 3), kBlue));
+  // begin(colour) clears first.
+  canvas->begin(RgbaF(0, 1, 0, 1));
+  canvas->end();
+  EXPECT_TRUE(near(imagePixel(canvas->readImage(), 3, 11), kGreen));
+}
+
+TEST_F(RenderTest, RenderTextureSpriteShowsContentUprightCentredOnThePosition) {
+  RenderTexture* canvas = RenderTexture::create(16, 16);
+  canvas->begin(RgbaF(0, 0, 1, 1));
+  cornerSprite(8, kRed, 0, 8)->visit();  // top-left quarter
+  canvas->end();
+  canvas->setPosition(32, 32);  // shown over 24..40
+  drawFrame(canvas);
+  EXPECT_TRUE(near(pixel(26, 38), kRed));
+  EXPECT_TRUE(near(pixel(38, 26), kBlue));
+  EXPECT_TRUE(near(pixel(22, 32), kBlack));
+}
+
+TEST_F(RenderTest, RenderTexturePairsNest) {
+  RenderTexture* outer = RenderTexture::create(8, 8);
+  RenderTexture* inner = RenderTexture::create(8, 8);
+  outer->begin(RgbaF(1, 0, 0, 1));
+  inner->begin(RgbaF(0, 1, 0, 1));
+  inner->end();
+  cornerSprite(4, kBlue, 0, 0)->visit();
+  outer->end();
+  EXPECT_TRUE(near(imagePixel(outer->readImage(), 1, 1), kBlue));
+  EXPECT_TRUE(near(imagePixel(outer->readImage(), 6, 6), kRed));
+  EXPECT_TRUE(near(imagePixel(inner->readImage(), 1, 1), kGreen));
+}
+
+TEST_F(RenderTest, EraseBlendCutsThroughByTheBrushAlpha) {
+  RenderTexture* canvas = RenderTexture::create(16, 16);
+  canvas->clear(RgbaF(1, 0, 0, 1));
+  Sprite* eraser = cornerSprite(8, kWhite, 0, 0);
+  eraser->setBlend(BlendMode(gl::ZERO, gl::ONE_MINUS_SRC_ALPHA));
+  Sprite* halfEraser = cornerSprite(8, Rgba8(255, 255, 255, 128), 8, 8);
+  halfEraser->setBlend(BlendMode(gl::ZERO, gl::ONE_MINUS_SRC_ALPHA));
+  canvas->begin();
+  eraser->visit();
+  halfEraser->visit();
+  canvas->end();
+  Image* content = canvas->readImage();
+  EXPECT_EQ(imagePixel(content, 2, 2).a, 0);
+  EXPECT_TRUE(near(imagePixel(content, 12, 12), Rgba8(255, 0, 0, 127)));
+  EXPECT_TRUE(near(imagePixel(content, 12, 2), kRed));
+}
+
+TEST_F(RenderTest, RenderTextureReadsBackStraightAlpha) {
+  RenderTexture* canvas = RenderTexture::create(4, 4);
+  canvas->clear(RgbaF(1, 0.5f, 0, 0.5f));
+  EXPECT_TRUE(near(imagePixel(canvas->readImage(), 1, 1), Rgba8(255, 128, 0, 128), 2));
+}
+
+TEST_F(RenderTest, RenderTextureSavesRelativeNamesInTheWritableFolder) {
+  const std::string folder = tempPath("writable");
+  ASSERT_EQ(::system(("mkdir -p " + folder).c_str()), 0);
+  ASSERT_TRUE(files().setWritablePath(folder));
+  RenderTexture* canvas = RenderTexture::create(4, 4);
+  canvas->clear(RgbaF(0, 1, 0, 1));
+  EXPECT_TRUE(canvas->save("cake.png", Alpha::Keep));
+  Image* loaded = Image::create();
+  ASSERT_TRUE(loaded->loadFile(folder + "/cake.png"));
+  EXPECT_TRUE(near(imagePixel(loaded, 0, 0), kGreen));
+  EXPECT_TRUE(canvas->save(folder + "/cake.jpg", Alpha::Drop)) << "absolute paths are used as given";
+  EXPECT_FALSE(canvas->save("/nonexistent-folder/cake.png", Alpha::Keep));
+  ::system(("rm -rf " + folder).c_str());
+}
+
+TEST_F(RenderTest, RenderTextureKeepsContentOverBackgroundAndForeground) {
+  RenderTexture* canvas = RenderTexture::create(4, 4);
+  canvas->clear(RgbaF(0, 0, 1, 1));
+  NotificationCenter::getInstance()->postNotification("event_come_to_background");
+  canvas->clear(RgbaF(1, 1, 1, 1));  // what a lost context might leave behind
+  NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+  EXPECT_TRUE(near(imagePixel(canvas->readImage(), 1, 1), kBlue));
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,175 @@
+#include <GLES2/gl2.h>
+
+#include "engine/runtime/View.h"
+#include "engine/scene/ColorLayer.h"
+#include "tests/render/RenderFixture.h"
+
+namespace engine::test {
+namespace {
+
+struct AnchorCase {
+  Vec2 anchor;
+  int left, bottom;  // where a 10 x 10 sprite at (30, 30) lands
+};
+
+class SpritePlacement : public RenderTest, public ::testing::WithParamInterface<AnchorCase> {};
+
+TEST_P(SpritePlacement, AnchorPointSitsAtThePosition) {
+  const AnchorCase& c = GetParam();
+  Node* root = Node::create();
+  Sprite* sprite = solidSprite(10, 10, kRed);
+  sprite->setAnchor(c.anchor);
+  sprite->setPosition(30, 30);
+  root->addChild(sprite);
+  drawFrame(root);
+  EXPECT_TRUE(near(pixel(c.left, c.bottom), kRed));
+  EXPECT_TRUE(near(pixel(c.left + 9, c.bottom + 9), kRed));
+  EXPECT_TRUE(near(pixel(c.left - 1, c.bottom + 5), kBlack));
+  EXPECT_TRUE(near(pixel(c.left + 10, c.bottom + 5), kBlack));
+  EXPECT_TRUE(near(pixel(c.left + 5, c.bottom - 1), kBlack));
+  EXPECT_TRUE(near(pixel(c.left + 5, c.bottom + 10), kBlack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, SpritePlacement,
+                         ::testing::Values(AnchorCase{{0.5f, 0.5f}, 25, 25}, AnchorCase{{0.f, 0.f}, 30, 30},
+                                           AnchorCase{{1.f, 1.f}, 20, 20}, AnchorCase{{0.f, 1.f}, 30, 20}));
+
+TEST_F(RenderTest, PictureRowsShowTopRowAtTheTop) {
+  // 1 x 2 picture: red on top, blue below.
+  const uint8_t rgba[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  Image* image = Image::create();
+  ASSERT_TRUE(image->setPixels(rgba, sizeof rgba, 1, 2));
+  Sprite* sprite = Sprite::create(Texture::create(image));
+  sprite->texture()->setSmooth(false);
+  sprite->setAnchor(Vec2(0, 0));
+  sprite->setScale(8);
+  Node* root = Node::create();
+  root->addChild(sprite);
+  drawFrame(root);
+  EXPECT_TRUE(near(pixel(4, 12), kRed));
+  EXPECT_TRUE(near(pixel(4, 3), kBlue));
+}
+
+TEST_F(RenderTest, OpacityCascadesToChildren) {
+  Node* parent = Node::create();
+  parent->setOpacity(128);
+  Sprite* sprite = solidSprite(8, 8, kWhite);
+  sprite->setAnchor(Vec2(0, 0));
+  parent->addChild(sprite);
+  drawFrame(parent);
+  EXPECT_TRUE(near(pixel(4, 4), Rgba8(128, 128, 128, 255)));
+}
+
+TEST_F(RenderTest, ColourTintsThePicture) {
+  Node* root = Node::create();
+  Sprite* sprite = solidSprite(8, 8, kWhite);
+  sprite->setAnchor(Vec2(0, 0));
+  sprite->setColor(Rgb8(255, 128, 0));
+  root->addChild(sprite);
+  drawFrame(root);
+  EXPECT_TRUE(near(pixel(4, 4), Rgba8(255, 128, 0, 255)));
+}
+
+TEST_F(RenderTest, HalfTransparentPictureBlendsOverWhatIsBelow) {
+  Node* root = Node::create();
+  Sprite* below = solidSprite(8, 8, kBlue);
+  Sprite* above = solidSprite(8, 8, Rgba8(255, 0, 0, 128));
+  below->setAnchor(Vec2(0, 0));
+  above->setAnchor(Vec2(0, 0));
+  root->addChild(below);
+  root->addChild(above);
+  drawFrame(root);
+  EXPECT_TRUE(near(pixel(4, 4), Rgba8(128, 0, 127, 255)));
+}
+
+TEST_F(RenderTest, DrawOrderFollowsLocalZ) {
+  Sprite* parent = solidSprite(20, 20, kBlue);
+  parent->setAnchor(Vec2(0, 0));
+  Sprite* under = solidSprite(10, 10, kGreen);
+  under->setAnchor(Vec2(0, 0));
+  Sprite* top = solidSprite(10, 10, kRed);
+  top->setAnchor(Vec2(0, 0));
+  top->setPosition(10, 10);
+  Sprite* lower = solidSprite(10, 10, kGreen);
+  lower->setAnchor(Vec2(0, 0));
+  lower->setPosition(10, 10);
+  parent->addChild(top, 2);
+  parent->addChild(lower, 1);
+  parent->addChild(under, -1);
+  drawFrame(parent);
+  EXPECT_TRUE(near(pixel(5, 5), kBlue)) << "a negative z child draws under its parent";
+  EXPECT_TRUE(near(pixel(15, 15), kRed)) << "higher z draws on top";
+}
+
+TEST_F(RenderTest, ColourLayerFillsItsRectangle) {
+  ColorLayer* layer = ColorLayer::create(Rgba8(0, 0, 255, 255), 16, 8);
+  drawFrame(layer);
+  EXPECT_TRUE(near(pixel(8, 4), kBlue));
+  EXPECT_TRUE(near(pixel(20, 4), kBlack));
+}
+
+TEST_F(RenderTest, RawTrianglesWithRawPixelTexture) {
+  // How labels and particles draw: a texture from raw RGBA and indexed triangles.
+  Texture* texture = solidTexture(2, 2, kGreen);
+  const Rgba8 c(255, 255, 255, 255);
+  const Vertex vertices[3] = {{0, 0, 0, 0, c}, {40, 0, 1, 0, c}, {0, 40, 0, 1, c}};
+  const uint16_t indices[3] = {0, 1, 2};
+  renderer().beginFrame();
+  renderer().drawTriangles(texture, vertices, 3, indices, 3, BlendMode::AlphaPremultiplied, nullptr);
+  renderer().endFrame();
+  frame_ = renderer().readFrame();
+  EXPECT_TRUE(near(pixel(5, 5), kGreen));
+  EXPECT_TRUE(near(pixel(35, 35), kBlack));
+}
+
+TEST_F(RenderTest, DroppedTextureFreesItsGlTexture) {
+  Texture* texture = solidTexture(4, 4, kRed);
+  texture->retain();
+  Sprite* sprite = Sprite::create(texture);
+  drawFrame(sprite);
+  const GLuint handle = texture->gpuHandle();
+  ASSERT_NE(handle, 0u);
+  EXPECT_EQ(glIsTexture(handle), GL_TRUE);
+  AutoreleasePool::instance().drain();  // the sprite goes
+  texture->release();
+  EXPECT_EQ(glIsTexture(handle), GL_FALSE);
+}
+
+TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
+  Texture* texture = solidTexture(4, 4, kRed);
+  Sprite* sprite = Sprite::create(texture);
+  sprite->setAnchor(Vec2(0, 0));
+  drawFrame(sprite);
+  ASSERT_TRUE(near(pixel(1, 1), kRed));
+  Image* green = Image::create();
+  std::vector<uint8_t> rgba(4 * 4 * 4);
+  for (size_t i = 0; i < rgba.size(); i += 4) rgba[i + 1] = rgba[i + 3] = 255;
+  green->adoptPixels(rgba, 4, 4, true, true);
+  texture->replacePixels(green);
+  drawFrame(sprite);
+  EXPECT_TRUE(near(pixel(1, 1), kGreen));
+}
+
+// The director's design resolution maps world points onto the frame: 64 x 96 points on a
+// 128 x 192 frame is 2 pixels a point.
+class DesignResolutionTest : public RenderTest {
+ protected:
+  void SetUp() override { makeGraphics(128, 192); }
+};
+
+TEST_F(DesignResolutionTest, WorldPointsScaleOntoTheFrame) {
+  View* view = View::createWithFrame("test", Size(128, 192));
+  Director::getInstance()->setView(view);
+  view->setDesignResolutionSize(64, 96, ResolutionPolicy::NoBorder);
+  Sprite* sprite = solidSprite(4, 4, kRed);
+  sprite->setAnchor(Vec2(0, 0));
+  sprite->setPosition(10, 80);
+  drawFrame(sprite);
+  EXPECT_TRUE(near(pixel(20 + 1, 160 + 1), kRed));
+  EXPECT_TRUE(near(pixel(20 + 7, 160 + 7), kRed));
+  EXPECT_TRUE(near(pixel(20 + 9, 160 + 4), kBlack));
+  EXPECT_TRUE(near(pixel(18, 160 + 4), kBlack));
+}
+
+}  // namespace
+}  // namespace engine::test
