@@ -26,6 +26,8 @@ struct OrderCase {
   bool covered = false;             // another scene pushed over the listeners' scene
 };
 
+void PrintTo(const OrderCase& row, std::ostream* out) { *out << row.label; }
+
 class TouchOrder : public InputTest, public ::testing::WithParamInterface<OrderCase> {
  protected:
   void build(const std::vector<ListenerSpec>& specs) {

@@ -34,6 +34,8 @@ struct StackCase {
   std::string shown;
 };
 
+void PrintTo(const StackCase& row, std::ostream* out) { *out << row.label; }
+
 class SceneStack : public DirectorTest, public ::testing::WithParamInterface<StackCase> {};
 
 TEST_P(SceneStack, EndsWithTheExpectedStack) {
@@ -133,6 +135,8 @@ struct HookCase {
   Names atSwitch;         // hooks in the frame after the calls
   Names atTransitionEnd;  // hooks when the transition ends (empty: none runs)
 };
+
+void PrintTo(const HookCase& row, std::ostream* out) { *out << row.label; }
 
 class HookOrder : public DirectorTest, public ::testing::WithParamInterface<HookCase> {};
 

@@ -162,6 +162,8 @@ struct PictureCase {
   std::vector<float> expected;
 };
 
+void PrintTo(const PictureCase& row, std::ostream* out) { *out << row.label; }
+
 template <typename T>
 T* at(float t) {
   T* transition = T::create(1.0f, Scene::create());

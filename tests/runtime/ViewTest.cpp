@@ -12,6 +12,8 @@ struct FitCase {
   Size expected;  // window = visible size for the game's aspect-preserving choice
 };
 
+void PrintTo(const FitCase& row, std::ostream* out) { *out << row.frame.width << "x" << row.frame.height; }
+
 class ViewFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ViewFit, AspectPreservingDesignFillsTheFrame) {
