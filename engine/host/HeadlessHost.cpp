@@ -25,6 +25,7 @@ bool HeadlessHost::launch(std::unique_ptr<Application> app) {
     logAt(LogLevel::Error, "application failed to launch");
     return false;
   }
+  launched_ = true;
   ensureView();
   return true;
 }
@@ -123,11 +124,11 @@ void HeadlessHost::keyBack() { pending_.push_back({Phase::Back, Vec2()}); }
 void HeadlessHost::setTilt(const Acceleration& reading) { tilt_ = reading; }
 
 void HeadlessHost::background() {
-  if (app_) app_->enterBackground();
+  if (launched_) app_->enterBackground();
 }
 
 void HeadlessHost::foreground() {
-  if (app_) app_->enterForeground();
+  if (launched_) app_->enterForeground();
 }
 
 void HeadlessHost::requestShot(const std::string& path) {
@@ -156,7 +157,8 @@ void HeadlessHost::afterDraw() {
 void HeadlessHost::finish() {
   if (finished_) return;
   finished_ = true;
-  if (app_) app_->enterBackground();
+  // The game hears of the end only if it started.
+  if (launched_) app_->enterBackground();
   Settings::instance().flush();
   Director::getInstance()->setAfterDrawHook(nullptr);
   Director::destroyInstance();

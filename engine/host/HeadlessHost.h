@@ -94,6 +94,7 @@ class HeadlessHost {
   std::optional<Acceleration> tilt_;
   std::string shotPath_;
   std::optional<std::string> shotResult_;
+  bool launched_ = false;
   bool finished_ = false;
 };
 

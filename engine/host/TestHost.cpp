@@ -46,6 +46,8 @@ Host::Host(HostOptions options)
   FileUtils::reset();
   NotificationCenter::getInstance()->clear();
   host::clearSoundRecords();
+  Device::setAccelerometerEnabled(false);
+  Device::setAccelerometerInterval(1.0 / 60);
 
   std::string folder = makeTemporaryFolder();
   if (folder.empty()) logAt(LogLevel::Error, "test host: cannot make a temporary storage folder");
@@ -67,6 +69,7 @@ Host::~Host() {
   host_.reset();
   host::clearSoundRecords();
   NotificationCenter::getInstance()->clear();
+  Device::setAccelerometerEnabled(false);
   Settings::resetForTests("");
   FileUtils::reset();
   clearFixedSeed();

@@ -1,10 +1,21 @@
 # Runs candy with ARGS (joined with |) and checks its exit status and that its standard error
-# holds EXPECT_OUTPUT.
+# holds EXPECT_OUTPUT. With LOG_FILE, that file must hold it instead and standard error must
+# hold no log line.
 string(REPLACE "|" ";" ARGS "${ARGS}")
+if(DEFINED LOG_FILE)
+  file(REMOVE ${LOG_FILE})
+endif()
 execute_process(COMMAND ${CANDY} ${ARGS} RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_VARIABLE output)
 if(NOT status EQUAL EXPECT_STATUS)
   message(FATAL_ERROR "candy ${ARGS}: exit ${status}, wanted ${EXPECT_STATUS}\n${errors}${output}")
 endif()
-if(DEFINED EXPECT_OUTPUT AND NOT errors MATCHES "${EXPECT_OUTPUT}")
-  message(FATAL_ERROR "candy ${ARGS}: no '${EXPECT_OUTPUT}' in\n${errors}")
+set(searched "${errors}")
+if(DEFINED LOG_FILE)
+  if(errors MATCHES "\\[[0-9]+\\.[0-9]+\\]")
+    message(FATAL_ERROR "candy ${ARGS}: log lines on standard error\n${errors}")
+  endif()
+  file(READ ${LOG_FILE} searched)
+endif()
+if(NOT searched MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "candy ${ARGS}: no '${EXPECT_OUTPUT}' in\n${searched}")
 endif()

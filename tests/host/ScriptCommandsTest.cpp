@@ -9,6 +9,7 @@
 #include "engine/host/HostHooks.h"
 #include "engine/host/TestHost.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Transitions.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 
@@ -309,6 +310,46 @@ TEST_F(Shots, AStoppedLoopDrawsNoShot) {
   host::setScreenshotWriter([](const std::string&) { return std::string(); });
   host.background();
   EXPECT_FALSE(host.run("shot home"));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class HomeScene : public Scene {};
+class ChooserScene : public Scene {};
+
+template <typename T>
+T* namedScene(const std::string& layerName) {
+  T* scene = createObject<T>();
+  Node* layer = Node::create();
+  layer->setName(layerName);
+  scene->addChild(layer);
+  return scene;
+}
+
+TEST(DuringATransition, ScriptsLookAtTheIncomingScene) {
+  Host host;
+  ASSERT_TRUE(host.launchScene([] { return namedScene<HomeScene>("homeLayer"); }));
+  host.frames(1);
+  EXPECT_TRUE(host.expectScene("HomeScene"));
+  Director::getInstance()->pushScene(
+      TransitionMoveInFromBottom::create(1.0f, namedScene<ChooserScene>("chooserLayer")));
+  host.frames(2);
+  ASSERT_NE(dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene()), nullptr);
+  EXPECT_TRUE(host.expectScene("ChooserScene"));
+  EXPECT_TRUE(host.expectNode("chooserLayer"));
+  EXPECT_FALSE(host.expectNode("homeLayer"));
+  std::vector<std::string> tree = host.treeLines();
+  ASSERT_EQ(tree.size(), 3u);
+  EXPECT_EQ(tree[0].rfind("engine::TransitionMoveInFromBottom", 0), 0u) << tree[0];
+  EXPECT_EQ(tree[1].rfind("  engine::test::(anonymous namespace)::ChooserScene", 0), 0u) << tree[1];
+  EXPECT_EQ(tree[2].rfind("    engine::Node name=\"chooserLayer\"", 0), 0u) << tree[2];
+  host.wait(1.1);
+  EXPECT_EQ(dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene()), nullptr);
+  EXPECT_TRUE(host.expectScene("ChooserScene"));
 }
 
 }  // namespace
