@@ -21,6 +21,16 @@ HeadlessHost::~HeadlessHost() { finish(); }
 
 bool HeadlessHost::launch(std::unique_ptr<Application> app) {
   app_ = std::move(app);
+  // Textures made while launching need the context already.
+  if (const GraphicsHooks& graphics = graphicsHooks(); graphics.start && !graphicsStarted_) {
+    std::string missing =
+        graphics.start(static_cast<int>(config_.frame.width), static_cast<int>(config_.frame.height));
+    if (!missing.empty()) {
+      logAt(LogLevel::Error, "cannot draw headless: %s", missing.c_str());
+      return false;
+    }
+    graphicsStarted_ = true;
+  }
   if (!app_ || !app_->applicationDidFinishLaunching()) {
     logAt(LogLevel::Error, "application failed to launch");
     return false;
@@ -162,6 +172,7 @@ void HeadlessHost::finish() {
   Settings::instance().flush();
   Director::getInstance()->setAfterDrawHook(nullptr);
   Director::destroyInstance();
+  if (graphicsStarted_ && graphicsHooks().stop) graphicsHooks().stop();
   app_.reset();
   shutdownSound();
   shutdownHttp();

@@ -35,7 +35,8 @@ class HeadlessHost {
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-  // Takes the application and calls its finished-launching; false (logged) when that fails.
+  // Starts the graphics hooks if any, takes the application and calls its finished-launching;
+  // false (logged) when either fails.
   bool launch(std::unique_ptr<Application> app);
 
   // One frame: HTTP poll, the input due, the director's frame, a pending screenshot.
@@ -94,6 +95,7 @@ class HeadlessHost {
   std::optional<Acceleration> tilt_;
   std::string shotPath_;
   std::optional<std::string> shotResult_;
+  bool graphicsStarted_ = false;
   bool launched_ = false;
   bool finished_ = false;
 };

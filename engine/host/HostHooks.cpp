@@ -8,6 +8,11 @@ ScreenshotWriter& writerSlot() {
   return writer;
 }
 
+GraphicsHooks& graphicsSlot() {
+  static GraphicsHooks hooks;
+  return hooks;
+}
+
 SoundHooks& soundSlot() {
   static SoundHooks hooks;
   return hooks;
@@ -22,6 +27,9 @@ unsigned& generationSlot() {
 
 void setScreenshotWriter(ScreenshotWriter writer) { writerSlot() = std::move(writer); }
 const ScreenshotWriter& screenshotWriter() { return writerSlot(); }
+
+void setGraphicsHooks(GraphicsHooks hooks) { graphicsSlot() = std::move(hooks); }
+const GraphicsHooks& graphicsHooks() { return graphicsSlot(); }
 
 void setSoundHooks(SoundHooks hooks) { soundSlot() = std::move(hooks); }
 

@@ -13,6 +13,17 @@ using ScreenshotWriter = std::function<std::string(const std::string& path)>;
 void setScreenshotWriter(ScreenshotWriter writer);
 const ScreenshotWriter& screenshotWriter();
 
+// The renderer's part of a headless run. `start` makes the offscreen context for the frame's
+// size, installs the director's renderer (and the screenshot writer) and returns "" or the
+// piece that is missing; it runs before the game launches. `stop` runs once the scenes are gone.
+// With none installed the director draws through its null renderer.
+struct GraphicsHooks {
+  std::function<std::string(int frameWidth, int frameHeight)> start;
+  std::function<void()> stop;
+};
+void setGraphicsHooks(GraphicsHooks hooks);
+const GraphicsHooks& graphicsHooks();
+
 // One request the headless sound engine recorded.
 struct SoundRecord {
   uint64_t frame = 0;

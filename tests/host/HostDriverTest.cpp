@@ -5,8 +5,10 @@
 #include "TestScene.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/HostHooks.h"
 #include "engine/host/TestHost.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 
 namespace engine::test {
@@ -132,6 +134,41 @@ TEST(Driver, EachHostStartsAfresh) {
   EXPECT_FALSE(Settings::instance().has("kept"));
   EXPECT_EQ(f.host.frameIndex(), 0u);
   EXPECT_TRUE(files().dirExists(f.host.storage() + "shared"));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(Graphics, StartBeforeTheLaunchAndStopAfterTheScenes) {
+  std::vector<std::string> calls;
+  host::setGraphicsHooks({[&](int w, int h) {
+                            calls.push_back("start " + std::to_string(w) + "x" + std::to_string(h));
+                            return std::string();
+                          },
+                          [&] { calls.push_back("stop"); }});
+  {
+    HostOptions options;
+    options.frame = Size(768, 1024);
+    Host host(options);
+    ASSERT_TRUE(host.launchScene([&] {
+      calls.push_back("scene");
+      return Scene::create();
+    }));
+    host.frames(1);
+  }
+  host::setGraphicsHooks({});
+  EXPECT_EQ(calls, (std::vector<std::string>{"start 768x1024", "scene", "stop"}));
+}
+
+TEST(Graphics, AMissingPieceFailsTheLaunch) {
+  host::setGraphicsHooks({[](int, int) { return std::string("no EGL display"); }, nullptr});
+  Host host;
+  EXPECT_FALSE(host.launchScene(nullptr));
+  host::setGraphicsHooks({});
+  EXPECT_TRUE(host.logContains("cannot draw headless: no EGL display"));
 }
 
 }  // namespace
