@@ -67,6 +67,8 @@ int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplic
       ScriptRunner runner(host, options.shots);
       status = runner.runAll(script.commands);
     } else {
+      if (!options.seconds)
+        logAt(LogLevel::Info, "headless run without --script or --seconds: it ends when the game does");
       while (!host.isOver()) host.frame();
     }
     host.finish();

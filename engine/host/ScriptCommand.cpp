@@ -253,7 +253,7 @@ ParsedLine parseScriptLine(const std::string& line, int lineNumber) {
   }
   auto spec = table->find(parts[nameIndex]);
   if (spec == table->end()) {
-    result.error = "unknown command '" + joined({parts.begin(), parts.begin() + nameIndex + 1}, 0) + "'";
+    result.error = std::string("unknown command '") + (nameIndex ? "expect " : "") + parts[nameIndex] + "'";
     return result;
   }
   Command command;

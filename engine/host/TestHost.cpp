@@ -39,7 +39,7 @@ std::string number(double value) { return formatString("%.9g", value); }
 
 }  // namespace
 
-Host::Host(HostOptions options)
+Host::Host(TestOptions options)
     : options_(std::move(options)), capture_([this] { return host_ ? host_->now() : 0.0; }) {
   capture_.setQuiet(options_.quiet);
   Director::destroyInstance();

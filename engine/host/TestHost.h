@@ -23,7 +23,7 @@ class HeadlessHost;
 
 namespace engine::test {
 
-struct HostOptions {
+struct TestOptions {
   Size frame{640, 960};
   // "" = $CANDY_RESOURCES, else the Resources folder next to the test program.
   std::string resources;
@@ -47,7 +47,7 @@ class Host {
   using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
   using SceneFactory = std::function<Scene*()>;
 
-  explicit Host(HostOptions options = HostOptions());
+  explicit Host(TestOptions options = TestOptions());
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -108,7 +108,7 @@ class Host {
   host::HeadlessHost& headless() { return *host_; }
 
  private:
-  HostOptions options_;
+  TestOptions options_;
   std::string storage_;
   host::LogCapture capture_;
   std::unique_ptr<host::HeadlessHost> host_;

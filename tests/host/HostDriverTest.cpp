@@ -16,7 +16,7 @@ namespace {
 
 // A host running the test scene through the journal app.
 struct Fixture {
-  explicit Fixture(HostOptions options = HostOptions()) : host(options) {
+  explicit Fixture(TestOptions options = TestOptions()) : host(options) {
     EXPECT_TRUE(host.launch([this] { return std::make_unique<JournalApplication>(journal); }));
   }
   Vec2 designPoint(const Journal::TouchEvent& e) { return host.headless().worldToDesign(e.location); }
@@ -32,7 +32,7 @@ struct FrameCase {
 class TapOnFrame : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(TapOnFrame, LandsOnTheSameDesignPoint) {
-  HostOptions options;
+  TestOptions options;
   options.frame = GetParam().frame;
   Fixture f(options);
   ASSERT_TRUE(f.host.tap(320, 480));
@@ -76,7 +76,7 @@ TEST(Driver, WaitOneIsExactlySixtyFramesOfOneSixtieth) {
 
 TEST(Driver, OneSeedGivesOneTree) {
   auto dump = [](unsigned seed) {
-    HostOptions options;
+    TestOptions options;
     options.seed = seed;
     Fixture f(options);
     f.host.frames(3);
@@ -88,7 +88,7 @@ TEST(Driver, OneSeedGivesOneTree) {
 }
 
 TEST(Driver, SecondsEndTheRunWhateverTheScriptDoes) {
-  HostOptions options;
+  TestOptions options;
   options.seconds = 0.5;
   Fixture f(options);
   EXPECT_EQ(f.host.runScript("wait 10\nexpect node missing\n"), 0);
@@ -150,7 +150,7 @@ TEST(Graphics, StartBeforeTheLaunchAndStopAfterTheScenes) {
                           },
                           [&] { calls.push_back("stop"); }});
   {
-    HostOptions options;
+    TestOptions options;
     options.frame = Size(768, 1024);
     Host host(options);
     ASSERT_TRUE(host.launchScene([&] {
