@@ -33,7 +33,7 @@ Widget* readLayoutText(std::string_view text, const std::string& path) {
     return emptyScreen(kDefaultDesignSize);
   }
   if (!document->is_object()) {
-    fields.log("the file is not a JSON object");
+    fields.log("not a JSON object");
     return emptyScreen(kDefaultDesignSize);
   }
   const json::Value* format = json::find(*document, "format");
