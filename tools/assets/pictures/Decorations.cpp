@@ -39,12 +39,15 @@ void lid(cairo_t* cr, int i, double w, double h) {
     case 0:
       break;
     case 1:
-      for (double x = 30; x < w; x += 30) cairo_arc(cr, x, 84, 7, 0, 2 * M_PI), cairo_close_path(cr);
+      for (double x = 30; x < w; x += 30) circlePath(cr, x, 84, 7);
       cairo_fill(cr);
       break;
     case 2:
       cairo_set_line_width(cr, 10);
-      for (double x = 0; x < w + 60; x += 28) cairo_move_to(cr, x, 60), cairo_line_to(cr, x - 40, 110);
+      for (double x = 0; x < w + 60; x += 28) {
+        cairo_move_to(cr, x, 60);
+        cairo_line_to(cr, x - 40, 110);
+      }
       cairo_stroke(cr);
       break;
     default:
@@ -120,9 +123,17 @@ void sticker(cairo_t* cr, int i, double w, double h) {
     case 5:
       polygonPath(cr, {{cx - 55, cy + 10}, {cx + 55, cy + 10}, {cx + 40, cy + 80}, {cx - 40, cy + 80}});
       inked(cr, rgb(0xffb0d0));
-      for (int p = 0; p < 3; ++p) cairo_arc(cr, cx + (p - 1) * 36, cy, 30, 0, 2 * M_PI), cairo_close_path(cr);
-      cairo_arc(cr, cx, cy - 30, 30, 0, 2 * M_PI);
-      inked(cr, colour, 4);
+      // Frosting: outline every scoop first, then fill, so they read as one swirl.
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int p = 0; p < 3; ++p) circlePath(cr, cx + (p - 1) * 36, cy, 30);
+        circlePath(cr, cx, cy - 30, 30);
+        if (pass == 0) {
+          strokeInk(cr, 8, darker(colour, 0.5));
+        } else {
+          fillLit(cr, cx, cy - 10, 60, colour);
+          cairo_new_path(cr);
+        }
+      }
       glossyBall(cr, cx, cy - 64, 13, {rgb(0xe8203a)});
       break;
     case 6:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "tools/assets/pictures/Canvas.h"
 
@@ -119,18 +121,35 @@ void banana(cairo_t* cr, const Ingredient& f, double cx, double cy, double s) {
   cairo_fill(cr);
 }
 
-void berryCluster(cairo_t* cr, const Ingredient& f, double cx, double cy, double s, int rows, double r) {
-  int total = 0;
+// A bunch hanging from a stem: the top row widest, so the bunch spans the whole canvas.
+void berryBunch(cairo_t* cr, const Ingredient& f, double cx, double cy, double s, int topRow, double r) {
+  const int rows = topRow - 1;
   for (int row = 0; row < rows; ++row) {
-    const int count = rows - row;
-    for (int i = 0; i < count; ++i, ++total) {
-      const double x = cx + (i - (count - 1) / 2.0) * r * 1.7 * s;
-      const double y = cy - 0.45 * s + row * r * 1.45 * s;
+    const int count = topRow - row;
+    for (int i = 0; i < count; ++i) {
+      const double x = cx + (i - (count - 1) / 2.0) * r * 1.75 * s;
+      const double y = cy - 0.3 * s + row * r * 1.5 * s;
       glossyBall(cr, x, y, r * s, {f.skin});
     }
   }
-  stem(cr, cx, cy - 0.45 * s - r * s, cx + 0.15 * s, cy - 0.85 * s, 0.06 * s);
-  leaf(cr, cx + 0.1 * s, cy - 0.75 * s, 0.45 * s, -0.3);
+  stem(cr, cx, cy - 0.3 * s - r * s, cx + 0.15 * s, cy - 0.8 * s, 0.06 * s);
+  leaf(cr, cx + 0.1 * s, cy - 0.7 * s, 0.45 * s, -0.3);
+}
+
+// Blackcurrants: small berries along a twig.
+void currantSprig(cairo_t* cr, const Ingredient& f, double cx, double cy, double s) {
+  cairo_move_to(cr, cx - 0.9 * s, cy - 0.35 * s);
+  cairo_curve_to(cr, cx - 0.3 * s, cy - 0.6 * s, cx + 0.3 * s, cy - 0.6 * s, cx + 0.9 * s, cy - 0.3 * s);
+  strokeInk(cr, 0.05 * s, kStem);
+  leaf(cr, cx - 0.1 * s, cy - 0.5 * s, 0.45 * s, -2.2);
+  for (int i = 0; i < 7; ++i) {
+    const double x = cx + (i - 3) * 0.27 * s;
+    const double y = cy + (i % 2 ? 0.25 : 0.0) * s;
+    cairo_move_to(cr, x, cy - 0.48 * s);
+    cairo_line_to(cr, x, y);
+    strokeInk(cr, 0.025 * s, kStem);
+    glossyBall(cr, x, y, 0.19 * s, {f.skin});
+  }
 }
 
 void raspberry(cairo_t* cr, const Ingredient& f, double cx, double cy, double s) {
@@ -342,50 +361,43 @@ void mint(cairo_t* cr, const Ingredient& f, double cx, double cy, double s) {
 }  // namespace
 
 void drawFruit(cairo_t* cr, const Ingredient& f, double cx, double cy, double s) {
+  using Drawer = std::function<void(cairo_t*, const Ingredient&, double, double, double)>;
+  auto citrusShape = [](double rx, double ry, bool pointed) {
+    return [=](cairo_t* c, const Ingredient& i, double x, double y, double size) {
+      citrus(c, i, x, y, size, rx, ry, pointed);
+    };
+  };
+  static const std::map<std::string, Drawer> drawers = {
+      {"apple", apple},
+      {"sour_apple", apple},
+      {"pear", pear},
+      {"lemon", citrusShape(0.72, 0.55, true)},
+      {"lime", citrusShape(0.62, 0.58, true)},
+      {"orange", citrusShape(0.7, 0.68, false)},
+      {"banana", banana},
+      {"blackcurrant", currantSprig},
+      {"grape", [](cairo_t* c, const Ingredient& i, double x, double y,
+                   double size) { berryBunch(c, i, x, y, size, 5, 0.2); }},
+      {"raspberry", raspberry},
+      {"strawberry", strawberry},
+      {"chocolate", chocolate},
+      {"cinnamon", cinnamon},
+      {"fig", fig},
+      {"kiwi_fruit", kiwi},
+      {"melon", melon},
+      {"peach", peach},
+      {"watermelon", watermelon},
+      {"vanilla", vanilla},
+      {"pineapple", pineapple},
+      {"mint_leaf", mint},
+  };
   SavedState state(cr);
-  const std::string& n = f.name;
-  if (n == "apple" || n == "sour_apple")
-    apple(cr, f, cx, cy, s);
-  else if (n == "pear")
-    pear(cr, f, cx, cy, s);
-  else if (n == "lemon")
-    citrus(cr, f, cx, cy, s, 0.72, 0.55, true);
-  else if (n == "lime")
-    citrus(cr, f, cx, cy, s, 0.62, 0.58, true);
-  else if (n == "orange")
-    citrus(cr, f, cx, cy, s, 0.7, 0.68, false);
-  else if (n == "banana")
-    banana(cr, f, cx, cy, s);
-  else if (n == "blackcurrant")
-    berryCluster(cr, f, cx, cy, s, 3, 0.24);
-  else if (n == "grape")
-    berryCluster(cr, f, cx, cy, s, 4, 0.19);
-  else if (n == "raspberry")
-    raspberry(cr, f, cx, cy, s);
-  else if (n == "strawberry")
-    strawberry(cr, f, cx, cy, s);
-  else if (n == "chocolate")
-    chocolate(cr, f, cx, cy, s);
-  else if (n == "cinnamon")
-    cinnamon(cr, f, cx, cy, s);
-  else if (n == "fig")
-    fig(cr, f, cx, cy, s);
-  else if (n == "kiwi_fruit")
-    kiwi(cr, f, cx, cy, s);
-  else if (n == "melon")
-    melon(cr, f, cx, cy, s);
-  else if (n == "peach")
-    peach(cr, f, cx, cy, s);
-  else if (n == "watermelon")
-    watermelon(cr, f, cx, cy, s);
-  else if (n == "vanilla")
-    vanilla(cr, f, cx, cy, s);
-  else if (n == "pineapple")
-    pineapple(cr, f, cx, cy, s);
-  else if (n == "mint_leaf")
-    mint(cr, f, cx, cy, s);
-  else
+  const auto found = drawers.find(f.name);
+  if (found != drawers.end()) {
+    found->second(cr, f, cx, cy, s);
+  } else {
     glossyBall(cr, cx, cy, 0.7 * s, {f.candy});
+  }
 }
 
 void drawFruitChunk(cairo_t* cr, const Ingredient& f, double cx, double cy, double size, double turn) {

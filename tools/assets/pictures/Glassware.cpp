@@ -44,6 +44,8 @@ void bottleBody(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
+const std::vector<std::pair<double, double>>& glassInsideOutline() { return kGlassInside; }
+
 void drawGlassShadow(cairo_t* cr, double w, double h) {
   groundShadow(cr, w / 2, h - 22, 118, 18, 0.45);
   insidePath(cr, w, h, true);

@@ -2,7 +2,13 @@
 
 #include <cairo.h>
 
+#include <utility>
+#include <vector>
+
 namespace assets {
+
+// Inside of the glass relative to its centre, y up, open at the neck (its physics walls).
+const std::vector<std::pair<double, double>>& glassInsideOutline();
 
 // The 260 × 340 candy glass, drawn along the inside outline its physics walls use.
 void drawGlassBack(cairo_t* cr, double w, double h);

@@ -9,6 +9,11 @@
 namespace assets {
 namespace {
 
+// The pot's opening is centred on the pot centre, where the layers lie.
+constexpr double kPotRimY = 146;
+constexpr double kPotRimX = 192;
+constexpr double kPotRimDepth = 86;
+
 void glassJarBody(cairo_t* cr, double x, double y, double w, double h, const Colour& contents, double level) {
   roundedRect(cr, x, y, w, h, w * 0.2);
   setColour(cr, withAlpha(rgb(0xdff4ff), 0.5));
@@ -82,46 +87,46 @@ void drawFlames(cairo_t* cr, double w, double h, int frame) {
 
 // Anchor (0.5, 0): the contents sit on the inner floor around the centre.
 void drawPotBody(cairo_t* cr, double w, double h) {
-  const double cx = w / 2, rimY = 70;
+  const double cx = w / 2, rimY = kPotRimY;
   for (int side : {-1, 1}) {
-    roundedRect(cr, cx + side * 200 - 24, rimY + 30, 48, 26, 12);
-    fillVertical(cr, rimY + 30, rimY + 56, rgb(0x5a5a6a), rgb(0x2a2a36));
+    roundedRect(cr, cx + side * 200 - 24, rimY + 10, 48, 26, 12);
+    fillVertical(cr, rimY + 10, rimY + 36, rgb(0x5a5a6a), rgb(0x2a2a36));
     strokeInk(cr, 3, rgb(0x18181e));
   }
   cairo_new_path(cr);
-  cairo_move_to(cr, cx - 190, rimY);
+  cairo_move_to(cr, cx - kPotRimX, rimY);
   cairo_line_to(cr, cx - 170, h - 30);
   cairo_curve_to(cr, cx - 150, h - 4, cx + 150, h - 4, cx + 170, h - 30);
-  cairo_line_to(cr, cx + 190, rimY);
+  cairo_line_to(cr, cx + kPotRimX, rimY);
   cairo_close_path(cr);
   fillVertical(cr, rimY, h, rgb(0xd8e0ec), rgb(0x7a8498));
   strokeInk(cr, 5, rgb(0x3a4458));
-  ellipsePath(cr, cx, rimY + 4, 186, 60);
-  fillVertical(cr, rimY - 56, rimY + 64, rgb(0x5a6478), rgb(0x8a94a8));
+  ellipsePath(cr, cx, rimY, kPotRimX - 4, kPotRimDepth - 4);
+  fillVertical(cr, rimY - kPotRimDepth, rimY + kPotRimDepth, rgb(0x5a6478), rgb(0x9aa4b8));
   cairo_new_path(cr);
   highlight(cr, cx - 120, h * 0.6, 16, 50, 0.5);
 }
 
 void drawPotRim(cairo_t* cr, double w, double h) {
-  const double cx = w / 2, rimY = 70;
+  const double cx = w / 2, rimY = kPotRimY;
   cairo_new_path(cr);
   cairo_save(cr);
-  cairo_translate(cr, cx, rimY + 4);
-  cairo_scale(cr, 188, 62);
+  cairo_translate(cr, cx, rimY);
+  cairo_scale(cr, kPotRimX, kPotRimDepth);
   cairo_arc(cr, 0, 0, 1, 0, M_PI);
   cairo_restore(cr);
   strokeInk(cr, 16, rgb(0x5a6478));
   cairo_new_path(cr);
   cairo_save(cr);
-  cairo_translate(cr, cx, rimY + 4);
-  cairo_scale(cr, 188, 62);
+  cairo_translate(cr, cx, rimY);
+  cairo_scale(cr, kPotRimX, kPotRimDepth);
   cairo_arc(cr, 0, 0, 1, 0.1, M_PI - 0.1);
   cairo_restore(cr);
   strokeInk(cr, 8, rgb(0xe8eef8));
   cairo_new_path(cr);
   cairo_save(cr);
-  cairo_translate(cr, cx, rimY + 4);
-  cairo_scale(cr, 188, 62);
+  cairo_translate(cr, cx, rimY);
+  cairo_scale(cr, kPotRimX, kPotRimDepth);
   cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
   cairo_restore(cr);
   strokeInk(cr, 8, withAlpha(rgb(0xc8d0dc), 0.9));
@@ -291,23 +296,26 @@ void drawPlate(cairo_t* cr, double w, double h) {
 }
 
 void drawTiltHint(cairo_t* cr, double w, double h, int direction) {
-  SavedState state(cr);
-  cairo_translate(cr, w / 2, h / 2 + 10);
-  cairo_rotate(cr, direction * 0.45);
-  roundedRect(cr, -50, -85, 100, 170, 18);
-  fillVertical(cr, -85, 85, rgb(0x5a5a70), rgb(0x2a2a3a));
-  strokeInk(cr, 4, rgb(0x18181e));
-  roundedRect(cr, -40, -68, 80, 130, 6);
-  fillVertical(cr, -68, 62, rgb(0x9fe4ff), rgb(0xffc4e4));
+  {
+    SavedState state(cr);
+    cairo_translate(cr, w / 2, h / 2 + 10);
+    cairo_rotate(cr, direction * 0.45);
+    roundedRect(cr, -50, -85, 100, 170, 18);
+    fillVertical(cr, -85, 85, rgb(0x5a5a70), rgb(0x2a2a3a));
+    strokeInk(cr, 4, rgb(0x18181e));
+    roundedRect(cr, -40, -68, 80, 130, 6);
+    fillVertical(cr, -68, 62, rgb(0x9fe4ff), rgb(0xffc4e4));
+    cairo_new_path(cr);
+    glossyBall(cr, direction * 20, 30, 16, {rgb(0xff4f8b)});
+  }
+  // An arc over the phone, its arrowhead on the side the phone leans to.
+  const double cx = w / 2, cy = h / 2 + 10, r = 105;
+  const double end = -M_PI / 2 + direction * 0.8;
   cairo_new_path(cr);
-  glossyBall(cr, direction * 20, 30, 16, {rgb(0xff4f8b)});
-  cairo_identity_matrix(cr);
-  cairo_new_path(cr);
-  cairo_arc(cr, w / 2, h / 2 + 10, 105, direction > 0 ? -2.4 : -1.6, direction > 0 ? -1.6 : -0.74);
+  cairo_arc(cr, cx, cy, r, -M_PI / 2 - 0.8, -M_PI / 2 + 0.8);
   strokeInk(cr, 10, rgb(0xffa31a));
-  const double end = direction > 0 ? -1.6 : -0.74;
-  const double tx = w / 2 + 105 * std::cos(end), ty = h / 2 + 10 + 105 * std::sin(end);
-  starPath(cr, tx, ty, 16, 8, 3, direction > 0 ? M_PI / 2 : -M_PI / 2);
+  const double heading = end + direction * M_PI / 2;
+  starPath(cr, cx + r * std::cos(end), cy + r * std::sin(end), 18, 8, 3, heading + M_PI / 2);
   setColour(cr, rgb(0xffa31a));
   cairo_fill(cr);
 }

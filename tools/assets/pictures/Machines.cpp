@@ -292,6 +292,10 @@ void lid(cairo_t* cr, const Points& bowl, const Style& s) {
 
 }  // namespace
 
+const std::vector<std::pair<double, double>>& machineBowlOutline(int index) { return kBowls.at(index); }
+
+std::pair<double, double> machineSlitPoint(int index) { return kSlits.at(index); }
+
 void drawMachine(cairo_t* cr, int index, MachinePart part, double w, double h) {
   const Style& style = kStyles[index];
   if (part == MachinePart::Slit) {
@@ -335,8 +339,8 @@ void drawMachine(cairo_t* cr, int index, MachinePart part, double w, double h) {
       const auto& palette = candyPalette();
       for (double y = bottom - 10; y > bottom - (bottom - top) * 0.55; y -= 17) {
         for (double x = 30 + rng.uniform(0, 18); x < w - 20; x += 22) {
-          glossyBall(cr, x, y + rng.uniform(-3, 3), 12,
-                     {palette[rng.below(static_cast<int>(palette.size()))]});
+          const double lift = rng.uniform(-3, 3);
+          glossyBall(cr, x, y + lift, 12, {palette[rng.below(static_cast<int>(palette.size()))]});
         }
       }
       break;

@@ -2,11 +2,19 @@
 
 #include <cairo.h>
 
+#include <utility>
+#include <vector>
+
 namespace assets {
 
 constexpr int kMachineCount = 10;
 constexpr int kMachineWidth = 300;
 constexpr int kMachineHeight = 500;
+
+// Bowl walls of machine `index` relative to the picture centre, y up, open at the top.
+const std::vector<std::pair<double, double>>& machineBowlOutline(int index);
+// Centre of the coin slit in the machine picture, y up from its lower-left corner.
+std::pair<double, double> machineSlitPoint(int index);
 
 enum class MachinePart {
   Body,       // base and the back of the glass bowl

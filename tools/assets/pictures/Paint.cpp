@@ -61,6 +61,12 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_close_path(cr);
 }
 
+void circlePath(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_close_path(cr);
+}
+
 void polygonPath(cairo_t* cr, const std::vector<std::pair<double, double>>& points, bool close) {
   cairo_new_sub_path(cr);
   for (const auto& [x, y] : points) cairo_line_to(cr, x, y);

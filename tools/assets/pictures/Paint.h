@@ -29,6 +29,7 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+void circlePath(cairo_t* cr, double cx, double cy, double r);
 void polygonPath(cairo_t* cr, const std::vector<std::pair<double, double>>& points, bool close = true);
 
 // Fills the current path with a vertical gradient between y0 and y1, keeping the path.

@@ -84,11 +84,11 @@ void machineBlade(cairo_t* cr, double w, double h) {
   roundedRect(cr, 56, edge - 100, w - 112, 36, 10);
   fillVertical(cr, edge - 100, edge - 64, rgb(0xff7fb0), rgb(0xd0306a));
   strokeInk(cr, 4, rgb(0x801a40));
-  polygonPath(cr, {{60, edge - 66}, {w - 60, edge - 66}, {w - 60, edge - 20}, {60, edge}});
+  polygonPath(cr, {{60, edge - 66}, {w - 60, edge - 66}, {w - 60, edge}, {60, edge}});
   fillVertical(cr, edge - 66, edge, rgb(0xffffff), rgb(0xa8b4c8));
   strokeInk(cr, 4, rgb(0x505a6a));
-  cairo_move_to(cr, 66, edge - 6);
-  cairo_line_to(cr, w - 66, edge - 24);
+  cairo_move_to(cr, 66, edge - 8);
+  cairo_line_to(cr, w - 66, edge - 8);
   strokeInk(cr, 3, withAlpha(kWhite, 0.9));
 }
 
@@ -118,7 +118,7 @@ void addCutPictures(Catalogue& catalogue) {
   catalogue.add("images/cut/cut_machine1.png", 300, 420, machineTop);
   // Fingertip at (0.4, 0.87) of the size, y up.
   catalogue.add("tovi_studio/studio_ui/make/img_hand.png", 100, 120, [](cairo_t* cr, double w, double h) {
-    drawHand(cr, 0.4 * w, fromBottom(h, 0.87 * h), 62, 80, 34);
+    drawHand(cr, 0.4 * w, fromBottom(h, 0.87 * h), 58, 74, 46);
   });
   addTitle(catalogue, "tovi_studio/studio_ui/cut_fruit/font_cut_fruit.png", 480, 100, "Cut the Fruit");
   const std::string cutUi = "tovi_studio/studio_ui/cut_fruit/";

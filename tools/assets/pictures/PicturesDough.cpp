@@ -25,9 +25,10 @@ void addDoughPictures(Catalogue& catalogue) {
     strokeInk(cr, 6, rgb(0x8a5a22));
     Rng rng("flour");
     setColour(cr, withAlpha(kWhite, 0.55));
-    for (int i = 0; i < 60; ++i)
-      cairo_arc(cr, rng.uniform(30, w - 30), rng.uniform(30, h - 40), rng.uniform(2, 6), 0, 6.3),
-          cairo_close_path(cr);
+    for (int i = 0; i < 60; ++i) {
+      const double x = rng.uniform(30, w - 30), y = rng.uniform(30, h - 40);
+      circlePath(cr, x, y, rng.uniform(2, 6));
+    }
     cairo_fill(cr);
   });
   for (const Flavour& flavour : flavours()) {

@@ -56,7 +56,8 @@ void heap(cairo_t* cr, double w, double h, const std::string& seed, int count) {
     const double top = h * 0.25 + h * 0.55 * t * t;
     const double x = w / 2 + t * w * 0.42;
     const double y = rng.uniform(top, h * 0.85);
-    glossyBall(cr, x, y, rng.uniform(11, 16), {palette[rng.below(static_cast<int>(palette.size()))]});
+    const double radius = rng.uniform(11, 16);
+    glossyBall(cr, x, y, radius, {palette[rng.below(static_cast<int>(palette.size()))]});
   }
 }
 
@@ -82,8 +83,9 @@ void addHomePictures(Catalogue& catalogue) {
     Rng rng("home sweets");
     const auto& palette = candyPalette();
     for (int i = 0; i < 10; ++i) {
-      drawWrappedSweet(cr, rng.uniform(30, w - 30), rng.uniform(80, 700), rng.uniform(50, 80),
-                       withAlpha(palette[i % palette.size()], 0.7), rng.uniform(-1, 1));
+      const double x = rng.uniform(30, w - 30), y = rng.uniform(80, 700), size = rng.uniform(50, 80);
+      const double turn = rng.uniform(-1, 1);
+      drawWrappedSweet(cr, x, y, size, withAlpha(palette[i % palette.size()], 0.7), turn);
     }
     drawTable(cr, w, h, 960, rgb(0xff9ccc));
   });

@@ -16,8 +16,9 @@ void addStartPictures(Catalogue& catalogue) {
     Rng rng("splash sweets");
     const auto& palette = candyPalette();
     for (int i = 0; i < 14; ++i) {
-      drawWrappedSweet(cr, rng.uniform(40, w - 40), rng.uniform(60, h - 60), rng.uniform(60, 100),
-                       palette[i % palette.size()], rng.uniform(-1, 1));
+      const double x = rng.uniform(40, w - 40), y = rng.uniform(60, h - 60), size = rng.uniform(60, 100);
+      const double turn = rng.uniform(-1, 1);
+      drawWrappedSweet(cr, x, y, size, palette[i % palette.size()], turn);
     }
     drawLollipop(cr, 150, 760, 70, rgb(0xff4f8b), kWhite);
     drawLollipop(cr, 620, 720, 80, rgb(0x2fa8ff), rgb(0xfff3a0));

@@ -23,7 +23,7 @@ struct Level {
 
 const Level kLevels[] = {
     {1, "minigames/roll/1/pipeline1.png", 522, 900, rgb(0xff4f8b), rgb(0x5a4ab0)},
-    {2, "minigames/roll/2/pipeline.png", 580, 1040, rgb(0x2fb8ff), rgb(0x2a8a7a)},
+    {2, "minigames/roll/2/pipeline.png", 600, 1040, rgb(0x2fb8ff), rgb(0x2a8a7a)},
     {3, "minigames/roll/3/pipeline.png", 560, 960, rgb(0xffa31a), rgb(0x8a3a6a)},
 };
 
@@ -50,12 +50,24 @@ void track(cairo_t* cr, double w, double h, const Level& level) {
   setColour(cr, withAlpha(kWhite, 0.16));
   cairo_fill_preserve(cr);
   strokeInk(cr, 6, withAlpha(kWhite, 0.35));
+  for (const WallChain& chain : levelWalls(level.number)) {
+    // A chain that almost closes on itself walls in a channel: tint the inside.
+    const auto& [u0, v0] = chain.front();
+    const auto& [u1, v1] = chain.back();
+    if (std::hypot(u1 - u0, v1 - v0) < 130) {
+      std::vector<std::pair<double, double>> points;
+      for (const auto& [u, v] : chain) points.emplace_back(w / 2 + u, h / 2 - v);
+      polygonPath(cr, points, true);
+      setColour(cr, withAlpha(lighter(level.wall, 0.7), 0.35));
+      cairo_fill(cr);
+    }
+  }
   for (const WallChain& chain : levelWalls(level.number)) tube(cr, chain, w / 2, h / 2, level.wall);
 }
 
-// The cup: both halves share a 232 × 260 canvas with the walls about its centre.
+// The cup: both halves share one canvas with the walls about its centre (they reach 139 below it).
 constexpr int kCupWidth = 232;
-constexpr int kCupHeight = 260;
+constexpr int kCupHeight = 296;
 
 void cupBack(cairo_t* cr, double w, double h) {
   std::vector<std::pair<double, double>> points;
@@ -77,7 +89,7 @@ void cupFront(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
 }
 
-// The flap turns about its anchor (0.52, 0.28) on a 220 × 150 canvas.
+// The flap turns about its anchor (0.52, 0.28); its ramp reaches 38 below and 108 left of it.
 void flap(cairo_t* cr, double w, double h) {
   const double ax = 0.52 * w, ay = fromBottom(h, 0.28 * h);
   tube(cr, flapWall(), ax, ay, rgb(0xffd400));
@@ -108,7 +120,7 @@ void addTiltPictures(Catalogue& catalogue) {
     addTitle(catalogue, "tovi_studio/studio_ui/mini_game/font_level" + std::to_string(level.number) + ".png",
              400, 120, "Level " + std::to_string(level.number));
   }
-  catalogue.add("minigames/roll/3/pipeline_1.png", 220, 150, flap);
+  catalogue.add("minigames/roll/3/pipeline_1.png", 220, 160, flap);
   catalogue.add("minigames/roll/pipeline_2.png", kCupWidth, kCupHeight, cupBack);
   catalogue.add("minigames/roll/pipeline_1.png", kCupWidth, kCupHeight, cupFront);
   addTitle(catalogue, "tovi_studio/studio_ui/wexolt_out/font_more_the_candy.png", 500, 90, "Tilt to Roll!");

@@ -51,19 +51,24 @@ void drawBackdrop(cairo_t* cr, double w, double h, const Backdrop& b, const std:
     case Pattern::Stars:
       for (int i = 0; i < 70; ++i) {
         const double r = rng.uniform(5, 16);
-        starPath(cr, rng.uniform(0, w), rng.uniform(0, h), r, r * 0.45, 5, rng.uniform(0, 1));
+        const double x = rng.uniform(0, w), y = rng.uniform(0, h), turn = rng.uniform(0, 1);
+        starPath(cr, x, y, r, r * 0.45, 5, turn);
       }
       cairo_fill(cr);
       break;
     case Pattern::Hearts:
-      for (int i = 0; i < 50; ++i) heartPath(cr, rng.uniform(0, w), rng.uniform(0, h), rng.uniform(16, 40));
+      for (int i = 0; i < 50; ++i) {
+        const double x = rng.uniform(0, w), y = rng.uniform(0, h), size = rng.uniform(16, 40);
+        heartPath(cr, x, y, size);
+      }
       cairo_fill(cr);
       break;
     case Pattern::Bubbles:
       cairo_set_line_width(cr, 4);
       for (int i = 0; i < 45; ++i) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, rng.uniform(0, w), rng.uniform(0, h), rng.uniform(10, 40), 0, 2 * M_PI);
+        const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(10, 40);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
       }
       cairo_stroke(cr);
       break;
@@ -75,7 +80,8 @@ void drawBackdrop(cairo_t* cr, double w, double h, const Backdrop& b, const std:
         if (i % 3 == 0) {
           drawLollipop(cr, x, y, rng.uniform(16, 26), c, withAlpha(kWhite, 0.6));
         } else {
-          drawWrappedSweet(cr, x, y, rng.uniform(36, 60), c, rng.uniform(-1, 1));
+          const double size = rng.uniform(36, 60), turn = rng.uniform(-1, 1);
+          drawWrappedSweet(cr, x, y, size, c, turn);
         }
       }
       break;

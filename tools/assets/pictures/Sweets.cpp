@@ -45,8 +45,8 @@ void drawCandyPile(cairo_t* cr, double w, double h, const std::vector<Colour>& c
     const double half = w * (0.16 + 0.055 * row);
     for (double x = w / 2 - half; x <= w / 2 + half; x += 22) {
       const double jitter = rng.uniform(-4, 4);
-      glossyBall(cr, x + jitter, y + rng.uniform(-3, 3), rng.uniform(12, 15),
-                 {colours[rng.below(static_cast<int>(colours.size()))]});
+      const double lift = rng.uniform(-3, 3), radius = rng.uniform(12, 15);
+      glossyBall(cr, x + jitter, y + lift, radius, {colours[rng.below(static_cast<int>(colours.size()))]});
     }
   }
 }
@@ -74,17 +74,20 @@ void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stag
   const auto colours = flavourColours(flavour);
   const Colour dough = lighter(average(colours), 0.35);
   SavedState state(cr);
-  if (stage <= 3) {
-    // Rolling turns a lump into a sheet.
-    const double t = stage / 3.0;
-    const double rx = w * (0.22 + 0.27 * t), ry = h * (0.4 - 0.02 * t);
-    roundedRect(cr, w / 2 - rx, h / 2 - ry, 2 * rx, 2 * ry, ry * (1 - 0.75 * t));
-  } else {
-    roundedRect(cr, 3, 3, w - 6, h - 6, 16);
-  }
+  auto outline = [&] {
+    if (stage <= 3) {
+      // Rolling turns a lump into a sheet.
+      const double t = stage / 3.0;
+      const double rx = w * (0.22 + 0.27 * t), ry = h * (0.4 - 0.02 * t);
+      roundedRect(cr, w / 2 - rx, h / 2 - ry, 2 * rx, 2 * ry, ry * (1 - 0.75 * t));
+    } else {
+      roundedRect(cr, 3, 3, w - 6, h - 6, 16);
+    }
+  };
+  outline();
   fillVertical(cr, 0, h, lighter(dough, 0.25), darker(dough, 0.08));
   strokeInk(cr, 4, darker(dough, 0.35));
-  roundedRect(cr, 3, 3, w - 6, h - 6, 16);
+  outline();
   cairo_clip(cr);
   sprinkles(cr, flavour.word, w * 0.1, h * 0.15, w * 0.8, h * 0.7, colours, 30);
   highlight(cr, w * 0.35, h * 0.3, w * 0.2, h * 0.07, 0.5);
@@ -107,7 +110,7 @@ void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stag
 void drawDoughPiece(cairo_t* cr, double w, double h, const Flavour& flavour, int piece) {
   const auto colours = flavourColours(flavour);
   const Colour dough = lighter(colours[(piece - 1) % colours.size()], 0.3);
-  polygonPath(cr, {{14, 4}, {w - 4, 4}, {w - 14, h - 4}, {4, h - 4}});
+  polygonPath(cr, {{4, 4}, {w - 14, 4}, {w - 4, h - 4}, {14, h - 4}});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 6);
   setColour(cr, darker(dough, 0.35));
