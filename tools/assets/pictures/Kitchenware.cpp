@@ -89,7 +89,7 @@ void drawFlames(cairo_t* cr, double w, double h, int frame) {
 void drawPotBody(cairo_t* cr, double w, double h) {
   const double cx = w / 2, rimY = kPotRimY;
   for (int side : {-1, 1}) {
-    roundedRect(cr, cx + side * 200 - 24, rimY + 10, 48, 26, 12);
+    roundedRect(cr, cx + side * 196 - 12, rimY + 10, 24, 26, 10);
     fillVertical(cr, rimY + 10, rimY + 36, rgb(0x5a5a6a), rgb(0x2a2a36));
     strokeInk(cr, 3, rgb(0x18181e));
   }
@@ -191,6 +191,7 @@ void drawWaterBottle(cairo_t* cr, double w, double h, bool pouring) {
   if (pouring) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, 0.6);
+    cairo_scale(cr, 0.8, 0.8);
     cairo_translate(cr, -w / 2, -h / 2);
   }
   const double spoutX = 154, spoutY = fromBottom(h, 184);

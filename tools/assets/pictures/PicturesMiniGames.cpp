@@ -112,7 +112,9 @@ void gameBadge(cairo_t* cr, double w, double h, const Colour& colour, int game) 
   fillVertical(cr, 0, h, rgb(0xffffff), lighter(colour, 0.7));
   cairo_new_path(cr);
   if (game == 1) {
-    candyCreature(cr, w, h, kShotColours[0], 0, false);
+    drawFitted(
+        cr, [](cairo_t* c, double cw, double ch) { candyCreature(c, cw, ch, kShotColours[0], 0, false); },
+        150, 150, w * 0.16, h * 0.18, w * 0.64);
     drawFitted(
         cr, [](cairo_t* c, double sw, double sh) { crosshair(c, sw, sh, rgb(0xff3030)); }, 120, 120, w * 0.48,
         h * 0.18, w * 0.34);
