@@ -1,9 +1,34 @@
 #include "desktop/WindowHost.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/HostHooks.h"
+#include "engine/host/HostServices.h"
+#include "engine/host/LogCapture.h"
+#include "engine/host/ScriptCommand.h"
+#include "engine/host/ScriptRunner.h"
+#include "engine/jni/EmbeddedJvm.h"
+#include "engine/render/FrameFit.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/View.h"
+#include "engine/storage/Settings.h"
+
+using engine::Director;
+using engine::LogLevel;
+using engine::Vec2;
 
 namespace {
+
 bool hasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
@@ -11,14 +36,352 @@ bool hasDisplay() {
   }
   return false;
 }
+
+// The window's size: the frame, shrunk (never grown) to fit the desktop.
+engine::Size windowSizeFor(const engine::Size& frame) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return frame;
+  const float scale = std::min({1.f, 0.95f * usable.w / frame.width, 0.95f * usable.h / frame.height});
+  return engine::Size(std::max(1.f, frame.width * scale), std::max(1.f, frame.height * scale));
+}
+
+std::optional<TiltInput::Arrow> arrowFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT:
+      return TiltInput::Arrow::Left;
+    case SDLK_RIGHT:
+      return TiltInput::Arrow::Right;
+    case SDLK_UP:
+      return TiltInput::Arrow::Up;
+    case SDLK_DOWN:
+      return TiltInput::Arrow::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
-// Until the renderer brings the window, only the headless host can run.
-int runWindowHost(const engine::host::HostOptions&, const engine::host::ApplicationFactory&) {
+std::unique_ptr<WindowHost> WindowHost::create(const Config& config, std::string& error) {
+  if (!hasDisplay()) {
+    error =
+        "no display found (DISPLAY and WAYLAND_DISPLAY are empty); use --headless to run without a window";
+    return nullptr;
+  }
+  std::unique_ptr<WindowHost> host(new WindowHost());
+  host->config_ = config;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the display (") + SDL_GetError() +
+            "); use --headless to run without a window";
+    return nullptr;
+  }
+  host->videoStarted_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  const engine::Size size = windowSizeFor(config.frame);
+  host->window_ = SDL_CreateWindow("candy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.width), static_cast<int>(size.height),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!host->window_) {
+    error =
+        std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without a window";
+    return nullptr;
+  }
+  host->context_ = SDL_GL_CreateContext(host->window_);
+  if (!host->context_) {
+    error = std::string("cannot create an OpenGL ES 2 context for the window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(host->window_, host->context_);
+  // The host paces frames itself.
+  SDL_GL_SetSwapInterval(0);
+  host->renderer_ = engine::GlRenderer::create(static_cast<int>(config.frame.width),
+                                               static_cast<int>(config.frame.height), error);
+  if (!host->renderer_) return nullptr;
+  WindowHost* self = host.get();
+  host->renderer_->setAfterFrameHook([self] { self->present(); });
+  Director::getInstance()->setRenderer(host->renderer_.get());
+  engine::host::setScreenshotWriter(
+      [self](const std::string& path) { return self->renderer_->writeScreenshot(path); });
+  engine::View::setDefaultFrameSize(config.frame);
+  engine::Application::setBackgroundHook([] { engine::Settings::instance().flush(); });
+  return host;
+}
+
+WindowHost::~WindowHost() {
+  finish();
+  engine::host::setScreenshotWriter(nullptr);
+  renderer_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowHost::launch(std::unique_ptr<engine::Application> app) {
+  app_ = std::move(app);
+  if (!app_ || !app_->applicationDidFinishLaunching()) {
+    engine::logAt(LogLevel::Error, "application failed to launch");
+    return false;
+  }
+  Director* director = Director::getInstance();
+  if (!director->getView()) {
+    if (engine::View* view = engine::View::createWithFrame("candy", config_.frame)) director->setView(view);
+  }
+  if (engine::View* view = director->getView()) SDL_SetWindowTitle(window_, view->name().c_str());
+  return true;
+}
+
+bool WindowHost::isOver() const {
+  if (finished_ || closed_) return true;
+  if (Director::getInstance()->hasEnded()) return true;
+  return config_.stopAfterSeconds && gameTime_ >= *config_.stopAfterSeconds - 1e-9;
+}
+
+void WindowHost::step(double dt) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  if (isOver()) return;
+  Director* director = Director::getInstance();
+  engine::host::pollHttp();
+  if (director->isAnimating()) {
+    const double frameDt = std::min(std::max(dt, 0.0), kLongestFrame);
+    director->setAcceleration(tilt_.reading(gameTime_));
+    director->frame(static_cast<float>(frameDt));
+    gameTime_ += frameDt;
+  } else {
+    engine::AutoreleasePool::instance().drain();
+    present();
+  }
+  if (shotRequested_) writeScreenshot();
+}
+
+void WindowHost::run() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  bool first = true;
+  while (!isOver()) {
+    const Clock::time_point start = Clock::now();
+    const double interval = Director::getInstance()->getAnimationInterval();
+    const double measured = std::chrono::duration<double>(start - last).count();
+    last = start;
+    step(first ? interval : measured);
+    first = false;
+    const auto next =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void WindowHost::present() {
+  if (!window_) return;
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  renderer_->present(width, height);
+  SDL_GL_SwapWindow(window_);
+}
+
+Vec2 WindowHost::toWorld(int windowX, int windowY, bool& insideFrame) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const engine::FrameFit fit = engine::FrameFit::of(
+      config_.frame, engine::Size(static_cast<float>(width), static_cast<float>(height)));
+  Vec2 pixel = fit.toFrame(Vec2(static_cast<float>(windowX), static_cast<float>(windowY)));
+  insideFrame =
+      pixel.x >= 0 && pixel.y >= 0 && pixel.x <= config_.frame.width && pixel.y <= config_.frame.height;
+  // A drag that leaves the picture stays on its edge.
+  pixel.x = std::clamp(pixel.x, 0.f, config_.frame.width);
+  pixel.y = std::clamp(pixel.y, 0.f, config_.frame.height);
+  const engine::View* view = Director::getInstance()->getView();
+  return view ? view->pixelToDesign(pixel) : Vec2(pixel.x, config_.frame.height - pixel.y);
+}
+
+void WindowHost::touch(const SDL_Event& event) {
+  Director* director = Director::getInstance();
+  bool inside = false;
+  if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !touching_) {
+    const Vec2 world = toWorld(event.button.x, event.button.y, inside);
+    if (!inside) return;
+    touching_ = true;
+    director->queueTouchBegan(world);
+  } else if (event.type == SDL_MOUSEMOTION && touching_) {
+    director->queueTouchMoved(toWorld(event.motion.x, event.motion.y, inside));
+  } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && touching_) {
+    touching_ = false;
+    director->queueTouchEnded(toWorld(event.button.x, event.button.y, inside));
+  }
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+  Director* director = Director::getInstance();
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+        minimised_ = true;
+        if (app_) app_->enterBackground();
+      }
+      if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+          minimised_) {
+        minimised_ = false;
+        if (app_) app_->enterForeground();
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      // A stopped loop drops what arrives meanwhile.
+      if (director->isAnimating()) {
+        touch(event);
+      } else {
+        touching_ = false;
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      tilt_.wheel(event.wheel.x, event.wheel.y);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = event.type == SDL_KEYDOWN;
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (auto arrow = arrowFor(key)) tilt_.setHeld(*arrow, down);
+      if (!down && (key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && director->isAnimating()) {
+        director->queueKeyReleased(engine::KeyCode::Back);
+      }
+      if (down && key == SDLK_F12 && !event.key.repeat) shotRequested_ = true;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowHost::writeScreenshot() {
+  shotRequested_ = false;
+  lastScreenshot_.clear();
+  std::error_code error;
+  std::filesystem::create_directories(config_.shots, error);
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  const std::string path = (std::filesystem::path(config_.shots) /
+                            ("candy-" + std::to_string(stamp) + "-" + std::to_string(++shotCount_) + ".png"))
+                               .string();
+  const std::string why = renderer_->writeScreenshot(path);
+  if (!why.empty()) {
+    engine::logAt(LogLevel::Error, "screenshot: %s", why.c_str());
+    return;
+  }
+  lastScreenshot_ = path;
+  engine::log("screenshot written: %s", path.c_str());
+}
+
+void WindowHost::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (app_) app_->enterBackground();
+  engine::Settings::instance().flush();
+  Director::getInstance()->setAfterDrawHook(nullptr);
+  Director::destroyInstance();
+  app_.reset();
+  engine::host::shutdownSound();
+  engine::host::shutdownHttp();
+  engine::Application::setBackgroundHook(nullptr);
+}
+
+// --- the whole run -------------------------------------------------------------------------
+
+namespace {
+
+bool readScript(const std::string& path, std::string& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return in.good() || in.eof();
+}
+
+int badInput(const std::string& why) {
+  engine::logAt(LogLevel::Error, "%s", why.c_str());
+  return engine::host::kExitBadInput;
+}
+
+}  // namespace
+
+int runWindowHost(const engine::host::HostOptions& options,
+                  const engine::host::ApplicationFactory& makeApplication) {
+  using namespace engine::host;
   if (!hasDisplay()) {
     std::fprintf(stderr, "candy: no display found (DISPLAY and WAYLAND_DISPLAY are empty); use --headless\n");
     return 1;
   }
-  std::fprintf(stderr, "candy: the window host comes with the renderer; use --headless for now\n");
-  return 1;
+  // Log lines carry the game time of whichever clock runs.
+  const WindowHost* windowClock = nullptr;
+  const HeadlessHost* scriptClock = nullptr;
+  double endTime = 0;
+  LogCapture capture([&] {
+    return scriptClock ? scriptClock->now() : windowClock ? windowClock->gameTime() : endTime;
+  });
+  capture.setQuiet(options.quiet);
+  if (!options.logFile.empty() && !capture.writeToFile(options.logFile)) {
+    return badInput("cannot open the log file " + options.logFile);
+  }
+  const std::string storage = options.storage.empty() ? defaultStorageFolder() : options.storage;
+  if (std::string why = prepareStorage(storage); !why.empty()) return badInput(why);
+  const bool resourcesNamed = !options.resources.empty();
+  const std::string resources = resourcesNamed ? options.resources : defaultResourcesFolder();
+  if (std::string why = prepareResources(resources, resourcesNamed); !why.empty()) return badInput(why);
+  seedForRun(options.seed);
+  ParsedScript script;
+  if (!options.script.empty()) {
+    std::string text;
+    if (!readScript(options.script, text)) return badInput("cannot read the script " + options.script);
+    script = parseScript(text);
+    if (!script.error.empty()) return badInput("script " + options.script + " " + script.error);
+  }
+  std::unique_ptr<engine::jni::EmbeddedJvm> jvm = options.java ? startJava() : nullptr;
+
+  std::string error;
+  WindowHost::Config config;
+  config.frame = options.frame;
+  config.shots = options.shots;
+  config.stopAfterSeconds = options.seconds;
+  std::unique_ptr<WindowHost> window = WindowHost::create(config, error);
+  if (!window) {
+    engine::logAt(LogLevel::Error, "%s", error.c_str());
+    return 1;
+  }
+  windowClock = window.get();
+  int status = kExitOk;
+  if (!options.script.empty()) {
+    // A script counts frames, so it plays on the simulated clock; the window only shows them.
+    HeadlessHost host({options.frame, options.seconds});
+    scriptClock = &host;
+    if (!host.launch(makeApplication())) {
+      status = kExitExpectFailed;
+    } else {
+      ScriptRunner runner(host, options.shots);
+      status = runner.runAll(script.commands);
+    }
+    host.finish();
+    endTime = host.now();
+    scriptClock = nullptr;
+  } else if (!window->launch(makeApplication())) {
+    status = kExitExpectFailed;
+  } else {
+    window->run();
+  }
+  window->finish();
+  if (options.script.empty()) endTime = window->gameTime();
+  windowClock = nullptr;
+  window.reset();
+  jvm.reset();
+  return status;
 }

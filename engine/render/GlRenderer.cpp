@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameFit.h"
 #include "engine/render/ImageWriter.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramCache.h"
@@ -183,6 +184,7 @@ void GlRenderer::endFrame() {
   targets_.clear();
   layerDepth_ = 0;
   layerPushes_.clear();
+  if (afterFrame_) afterFrame_();
 }
 
 void GlRenderer::drawQuad(const QuadCommand& quad) {
@@ -347,10 +349,11 @@ std::string GlRenderer::writeScreenshot(const std::string& path) {
 void GlRenderer::present(int windowWidth, int windowHeight) {
   if (windowWidth <= 0 || windowHeight <= 0) return;
   flush();
-  const float frameW = static_cast<float>(frame_->width()), frameH = static_cast<float>(frame_->height());
-  const float scale = std::min(windowWidth / frameW, windowHeight / frameH);
-  const float w = frameW * scale, h = frameH * scale;
-  const float x = (windowWidth - w) / 2, y = (windowHeight - h) / 2;
+  const Size frameSize(static_cast<float>(frame_->width()), static_cast<float>(frame_->height()));
+  const FrameFit fit =
+      FrameFit::of(frameSize, Size(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+  const float w = frameSize.width * fit.scale, h = frameSize.height * fit.scale;
+  const float x = fit.left, y = fit.top;  // the bars are even, so top and bottom agree
 
   TargetState window;
   window.world = Rect(0, 0, static_cast<float>(windowWidth), static_cast<float>(windowHeight));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -72,6 +73,8 @@ class GlRenderer : public Renderer {
   // Shows the frame scaled to fit a window of that size (aspect kept, black bars) on the
   // default framebuffer.
   void present(int windowWidth, int windowHeight);
+  // Runs after every endFrame (a window host shows the frame there).
+  void setAfterFrameHook(std::function<void()> hook) { afterFrame_ = std::move(hook); }
 
   // Draw calls issued so far (benchmarks).
   uint64_t drawCalls() const { return drawCalls_; }
@@ -132,6 +135,7 @@ class GlRenderer : public Renderer {
   bool warnedNoStencil_ = false;
   bool warnedDeepMask_ = false;
   uint64_t drawCalls_ = 0;
+  std::function<void()> afterFrame_;
 };
 
 }  // namespace engine
