@@ -14,7 +14,7 @@ enum class Band { Pass, Low, High };
 
 // One layer of a sound: a tone gliding between two pitches, or noise whose filter centre glides.
 // Times are seconds from the start of the sound. Every layer is scaled so its loudest sample is
-// its `gain`; the whole sound is normalised afterwards.
+// its `gain`; the whole sound is levelled afterwards.
 struct Part {
   enum class Kind { Tone, Noise };
 
