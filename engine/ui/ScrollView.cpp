@@ -86,7 +86,7 @@ void ScrollView::tweenTo(const Vec2& target, float seconds, bool easeOut) {
   tweenFrom_ = inner_->position();
   tweenTo_ = target;
   tweenSeconds_ = seconds;
-  tweenElapsed_ = 0.f;
+  tweenElapsed_ = 0.0;
   tweenEaseOut_ = easeOut;
   motion_ = Motion::Tween;
   schedule([this](float dt) { step(dt); }, 0.f, kMotionKey);
@@ -100,7 +100,7 @@ void ScrollView::stopMotion() {
 void ScrollView::step(float dt) {
   if (motion_ == Motion::Tween) {
     tweenElapsed_ = std::min(tweenSeconds_, tweenElapsed_ + dt);
-    float t = tweenElapsed_ / tweenSeconds_;
+    auto t = static_cast<float>(tweenElapsed_ / tweenSeconds_);
     if (tweenEaseOut_) t = 1.f - (1.f - t) * (1.f - t);
     moveInner(tweenElapsed_ >= tweenSeconds_ ? tweenTo_ : tweenFrom_ + (tweenTo_ - tweenFrom_) * t);
     if (tweenElapsed_ >= tweenSeconds_) stopMotion();

@@ -78,8 +78,9 @@ class ScrollView : public Panel {
   Vec2 velocity_;
   Motion motion_ = Motion::None;
   Vec2 tweenFrom_, tweenTo_;
-  float tweenSeconds_ = 0.f;
-  float tweenElapsed_ = 0.f;
+  double tweenSeconds_ = 0.0;
+  // Summed in double so that sixty 1/60 s frames reach 1.0 s.
+  double tweenElapsed_ = 0.0;
   bool tweenEaseOut_ = false;
 };
 

@@ -196,6 +196,8 @@ struct BrokenCase {
   bool fullTree;  // the file's own nodes are still there
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
+
 class BrokenLayouts : public LayoutReaderTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenLayouts, GiveAUsableTreeAndOneLogLine) {

@@ -58,6 +58,8 @@ struct ClaimCase {
   Events expected;
 };
 
+void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.label; }
+
 class WidgetClaims : public WidgetTouchTest, public ::testing::WithParamInterface<ClaimCase> {};
 
 TEST_P(WidgetClaims, NewTouches) {
@@ -113,6 +115,8 @@ struct MidTouchCase {
   Vec2 releaseAt;
   Events expected;
 };
+
+void PrintTo(const MidTouchCase& c, std::ostream* os) { *os << c.label; }
 
 class WidgetMidTouch : public WidgetTouchTest, public ::testing::WithParamInterface<MidTouchCase> {};
 
