@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "desktop/GameEntry.h"
+#include "desktop/HeadlessRun.h"
 #include "desktop/WindowHost.h"
 #include "engine/host/HeadlessMain.h"
 #include "engine/host/HostOptions.h"
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
   ApplicationFactory makeApplication = [] {
     return std::unique_ptr<engine::Application>(createGameApplication());
   };
-  return options.headless ? runHeadless(options, makeApplication) : runWindowHost(options, makeApplication);
+  return options.headless ? runHeadlessWithGraphics(options, makeApplication) : runWindowHost(options, makeApplication);
 }
