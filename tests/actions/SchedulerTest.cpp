@@ -224,6 +224,7 @@ TEST_F(Timers, TimersFollowTheirNodeOffStageAndPaused) {
 TEST_F(Timers, CleanupRemovesTheSubtreesTimers) {
   Node* parent = addNode();
   Node* child = Node::create();
+  RefPtr<Node> keepChild(child);
   parent->addChild(child);
   parent->schedule(record("parent"), 0.1f, "p");
   child->scheduleOnce(record("child"), 0.5f, "c");
