@@ -11,8 +11,9 @@ std::filesystem::path resourcesRoot() {
   return root ? std::filesystem::path(root) : std::filesystem::path();
 }
 
-std::vector<std::string> readList(const std::string& fileName) {
-  const std::filesystem::path path = std::filesystem::path(CANDY_ASSET_LISTS) / fileName;
+namespace {
+
+std::vector<std::string> readLines(const std::filesystem::path& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path.string());
   std::vector<std::string> lines;
@@ -21,8 +22,14 @@ std::vector<std::string> readList(const std::string& fileName) {
   return lines;
 }
 
+}  // namespace
+
+std::vector<std::string> readList(const std::string& fileName) {
+  return readLines(std::filesystem::path(CANDY_ASSET_LISTS) / fileName);
+}
+
 const std::vector<std::string>& expectedPaths() {
-  static const std::vector<std::string> paths = readList("expected-paths.txt");
+  static const std::vector<std::string> paths = readLines(CANDY_EXPECTED_PATHS);
   return paths;
 }
 

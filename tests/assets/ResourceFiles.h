@@ -12,7 +12,7 @@ std::filesystem::path resourcesRoot();
 // The lines of one of the lists in tools/assets/check, without blank lines and '#' comments.
 std::vector<std::string> readList(const std::string& fileName);
 
-// Every path the game can ask for (expected-paths.txt).
+// Every path the game can ask for (tools/assets/expected-paths.txt).
 const std::vector<std::string>& expectedPaths();
 
 bool endsWith(const std::string& text, const std::string& ending);

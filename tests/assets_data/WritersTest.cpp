@@ -19,7 +19,7 @@ bool isPicture(const std::string& path) {
 }
 
 std::set<std::string> expectedOtherThanPictures() {
-  std::ifstream in(fs::path(CANDY_ASSET_LISTS) / "expected-paths.txt");
+  std::ifstream in(CANDY_EXPECTED_PATHS);
   std::set<std::string> paths;
   for (std::string line; std::getline(in, line);)
     if (!line.empty() && line[0] != '#' && !isPicture(line)) paths.insert(line);
