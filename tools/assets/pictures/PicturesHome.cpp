@@ -1,6 +1,7 @@
 // Home screen: background, logo, the candy machine pedestal and its moving parts.
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "tools/assets/pictures/Flavours.h"
 #include "tools/assets/pictures/Lettering.h"
@@ -86,6 +87,20 @@ void addHomePictures(Catalogue& catalogue) {
       const double x = rng.uniform(30, w - 30), y = rng.uniform(80, 700), size = rng.uniform(50, 80);
       const double turn = rng.uniform(-1, 1);
       drawWrappedSweet(cr, x, y, size, withAlpha(palette[i % palette.size()], 0.7), turn);
+    }
+    // Clouds up high and gumdrop hills on the horizon behind the machine.
+    for (auto [cx, cy, r] :
+         {std::tuple{140.0, 200.0, 44.0}, std::tuple{600.0, 140.0, 36.0}, std::tuple{420.0, 300.0, 28.0}}) {
+      for (int puff = -1; puff <= 1; ++puff)
+        circlePath(cr, cx + puff * r * 1.1, cy + (puff == 0 ? -r * 0.35 : 0), r * 0.8);
+      setColour(cr, withAlpha(kWhite, 0.85));
+      cairo_fill(cr);
+    }
+    const Colour hills[] = {rgb(0xb8f0c8), rgb(0xffd0a0), rgb(0xd8c0ff), rgb(0xa8e8ff)};
+    for (int i = 0; i < 4; ++i) {
+      ellipsePath(cr, w * (0.1 + 0.28 * i), 970, 170, 130 + 20 * (i % 2));
+      fillVertical(cr, 830, 970, lighter(hills[i], 0.3), hills[i]);
+      strokeInk(cr, 4, withAlpha(darker(hills[i], 0.25), 0.8));
     }
     drawTable(cr, w, h, 960, rgb(0xff9ccc));
   });

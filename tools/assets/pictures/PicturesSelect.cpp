@@ -16,6 +16,7 @@ void addSelectPictures(Catalogue& catalogue) {
   catalogue.add("images/select/bg_choose.jpg", 768, 1136, [](cairo_t* cr, double w, double h) {
     drawBackdrop(cr, w, h, {rgb(0xe4d4ff), rgb(0xffd0ec), Pattern::Dots, withAlpha(kWhite, 0.45)});
     // The floor line sits 190.5 below the centre.
+    drawAwning(cr, w, 150, rgb(0xff5f9e));
     drawTable(cr, w, h, h / 2 + 190.5, rgb(0xff9ccc));
   });
   catalogue.add("images/select/glass_bottle0.png", 260, 340, drawGlassBack);

@@ -106,6 +106,33 @@ void drawTable(cairo_t* cr, double w, double h, double y, const Colour& colour) 
   cairo_stroke(cr);
 }
 
+namespace {
+
+// A shelf of candy jars on the kitchen wall.
+void drawShelf(cairo_t* cr, double w, double y) {
+  const auto& palette = candyPalette();
+  for (int i = 0; i < 5; ++i) {
+    const double cx = w * (0.14 + 0.18 * i);
+    roundedRect(cr, cx - 38, y - 92, 76, 90, 22);
+    setColour(cr, withAlpha(rgb(0xe8f8ff), 0.65));
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 4, rgb(0x6ab8e8));
+    for (int b = 0; b < 6; ++b) {
+      glossyBall(cr, cx - 20 + (b % 3) * 20, y - 20 - (b / 3) * 20, 10,
+                 {palette[(i * 2 + b) % palette.size()]});
+    }
+    roundedRect(cr, cx - 30, y - 104, 60, 16, 6);
+    setColour(cr, palette[(i + 3) % palette.size()]);
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 3, darker(palette[(i + 3) % palette.size()], 0.45));
+  }
+  roundedRect(cr, 20, y, w - 40, 18, 6);
+  fillVertical(cr, y, y + 18, rgb(0xffffff), rgb(0xd8c8e0));
+  strokeInk(cr, 3, rgb(0x8a7090));
+}
+
+}  // namespace
+
 void drawKitchen(cairo_t* cr, double w, double h, const Colour& wall, const Colour& counter,
                  double counterY) {
   SavedState state(cr);
@@ -164,7 +191,26 @@ void drawKitchen(cairo_t* cr, double w, double h, const Colour& wall, const Colo
   cairo_move_to(cr, 0, 14);
   cairo_line_to(cr, w, 14);
   strokeInk(cr, 4, rgb(0xffffff));
+  drawShelf(cr, w, counterY - 70);
   drawTable(cr, w, h, counterY, counter);
+}
+
+void drawAwning(cairo_t* cr, double w, double depth, const Colour& stripe) {
+  SavedState state(cr);
+  const double band = 64;
+  for (int i = 0; i * band < w + band; ++i) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, i * band, 0, band, depth - band / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, i * band + band / 2, depth - band / 2, band / 2, 0, M_PI);
+    cairo_close_path(cr);
+    fillVertical(cr, 0, depth, i % 2 ? kWhite : lighter(stripe, 0.1),
+                 i % 2 ? rgb(0xf4eef4) : darker(stripe, 0.1));
+    strokeInk(cr, 3, darker(stripe, 0.3));
+  }
+  cairo_rectangle(cr, 0, 0, w, 18);
+  fillVertical(cr, 0, 18, darker(stripe, 0.2), darker(stripe, 0.35));
+  cairo_new_path(cr);
 }
 
 void drawGear(cairo_t* cr, double cx, double cy, double r, int teeth, const Colour& colour) {

@@ -30,6 +30,9 @@ void drawTable(cairo_t* cr, double w, double h, double y, const Colour& colour);
 // The inside of a candy machine: riveted metal panels with pipes.
 void drawMachineInterior(cairo_t* cr, double w, double h, const Colour& colour, const std::string& seed);
 
+// A striped shop awning with a scalloped edge across the top, `depth` high.
+void drawAwning(cairo_t* cr, double w, double depth, const Colour& stripe);
+
 void drawGear(cairo_t* cr, double cx, double cy, double radius, int teeth, const Colour& colour);
 
 }  // namespace assets

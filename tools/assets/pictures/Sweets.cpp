@@ -42,7 +42,7 @@ void drawCandyPile(cairo_t* cr, double w, double h, const std::vector<Colour>& c
   const int rows = 6;
   for (int row = 0; row < rows; ++row) {
     const double y = h * 0.22 + row * h * 0.13;
-    const double half = w * (0.16 + 0.055 * row);
+    const double half = w * (0.15 + 0.05 * row);
     for (double x = w / 2 - half; x <= w / 2 + half; x += 22) {
       const double jitter = rng.uniform(-4, 4);
       const double lift = rng.uniform(-3, 3), radius = rng.uniform(12, 15);
