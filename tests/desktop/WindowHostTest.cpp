@@ -228,4 +228,14 @@ TEST_F(WindowHostTest, LongFramesAreCapped) {
   EXPECT_NEAR(host_->gameTime() - before, WindowHost::kLongestFrame, 1e-9);
 }
 
+TEST(WindowHostWithoutDisplay, SaysSoAndNamesHeadless) {
+  const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  std::string error;
+  EXPECT_EQ(WindowHost::create(WindowHost::Config(), error), nullptr);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlErrors.h"
 #include "engine/render/HeadlessGraphics.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Image.h"
@@ -58,6 +59,7 @@ class RenderTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    EXPECT_FALSE(logGlErrors("the end of the test"));
     setLogSink(previousSink_);
     AutoreleasePool::instance().drain();
     Director::destroyInstance();

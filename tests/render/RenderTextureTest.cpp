@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/ClipNode.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/render/RenderFixture.h"
 
@@ -115,6 +116,35 @@ TEST_F(RenderTest, RenderTextureKeepsContentOverBackgroundAndForeground) {
   canvas->clear(RgbaF(1, 1, 1, 1));  // what a lost context might leave behind
   NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
   EXPECT_TRUE(near(imagePixel(canvas->readImage(), 1, 1), kBlue));
+}
+
+TEST_F(RenderTest, RenderTextureInsideAFrameRestoresTheFrameTarget) {
+  RenderTexture* canvas = RenderTexture::create(8, 8);
+  renderer().beginFrame();
+  cornerSprite(4, kRed, 40, 40)->visit(renderer(), Affine::Identity);
+  canvas->begin(RgbaF(0, 0, 1, 1));
+  cornerSprite(4, kGreen, 0, 0)->visit();
+  canvas->end();
+  cornerSprite(4, kGreen, 50, 10)->visit(renderer(), Affine::Identity);
+  renderer().endFrame();
+  frame_ = renderer().readFrame();
+  EXPECT_TRUE(near(pixel(42, 42), kRed));
+  EXPECT_TRUE(near(pixel(52, 12), kGreen));
+  EXPECT_TRUE(near(pixel(2, 2), kBlack)) << "the canvas drawing stays in the canvas";
+  EXPECT_TRUE(near(imagePixel(canvas->readImage(), 1, 1), kGreen));
+}
+
+TEST_F(RenderTest, ClipNodeClipsInsideRenderTextureWithStencil) {
+  RenderTexture* canvas = RenderTexture::create(16, 16, PixelFormat::RGBA8888, DepthStencil::D24S8);
+  ClipNode* clip = ClipNode::create(cornerSprite(8, kWhite, 0, 0));
+  clip->addChild(cornerSprite(16, kRed, 0, 0));
+  canvas->begin();
+  clip->visit();
+  canvas->end();
+  Image* content = canvas->readImage();
+  EXPECT_TRUE(near(imagePixel(content, 2, 2), kRed));
+  EXPECT_EQ(imagePixel(content, 12, 12).a, 0);
+  EXPECT_EQ(warningsContaining("without a stencil"), 0u);
 }
 
 }  // namespace

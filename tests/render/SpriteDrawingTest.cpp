@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <cstdio>
+
 #include "engine/runtime/View.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/render/RenderFixture.h"
@@ -150,25 +152,56 @@ TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
   EXPECT_TRUE(near(pixel(1, 1), kGreen));
 }
 
-// The director's design resolution maps world points onto the frame: 64 x 96 points on a
-// 128 x 192 frame is 2 pixels a point.
-class DesignResolutionTest : public RenderTest {
- protected:
-  void SetUp() override { makeGraphics(128, 192); }
+// The director's design resolution maps world points onto the frame through the visible
+// rectangle: points scale by s and a cropped design area shifts by the visible origin.
+struct ResolutionCase {
+  const char* name;
+  int frameWidth, frameHeight;
+  float designWidth, designHeight;
+  Vec2 world;  // a 4 x 4 point square's lower-left corner
+  Vec2 pixel;  // where it lands in the frame (y up)
+  float scale;
 };
 
-TEST_F(DesignResolutionTest, WorldPointsScaleOntoTheFrame) {
-  View* view = View::createWithFrame("test", Size(128, 192));
+class DesignResolutionTest : public RenderTest, public ::testing::WithParamInterface<ResolutionCase> {
+ protected:
+  void SetUp() override { makeGraphics(GetParam().frameWidth, GetParam().frameHeight); }
+};
+
+TEST_P(DesignResolutionTest, WorldPointsLandOnTheFrame) {
+  const ResolutionCase& c = GetParam();
+  View* view = View::createWithFrame("test", Size(c.frameWidth, c.frameHeight));
   Director::getInstance()->setView(view);
-  view->setDesignResolutionSize(64, 96, ResolutionPolicy::NoBorder);
-  Sprite* sprite = solidSprite(4, 4, kRed);
-  sprite->setAnchor(Vec2(0, 0));
-  sprite->setPosition(10, 80);
-  drawFrame(sprite);
-  EXPECT_TRUE(near(pixel(20 + 1, 160 + 1), kRed));
-  EXPECT_TRUE(near(pixel(20 + 7, 160 + 7), kRed));
-  EXPECT_TRUE(near(pixel(20 + 9, 160 + 4), kBlack));
-  EXPECT_TRUE(near(pixel(18, 160 + 4), kBlack));
+  view->setDesignResolutionSize(c.designWidth, c.designHeight, ResolutionPolicy::NoBorder);
+  drawFrame(cornerSprite(4, kRed, c.world.x, c.world.y));
+  const int x = static_cast<int>(c.pixel.x), y = static_cast<int>(c.pixel.y);
+  const int side = static_cast<int>(4 * c.scale);
+  EXPECT_TRUE(near(pixel(x + 1, y + 1), kRed));
+  EXPECT_TRUE(near(pixel(x + side - 2, y + side - 2), kRed));
+  EXPECT_TRUE(near(pixel(x + side + 1, y + 1), kBlack));
+  EXPECT_TRUE(near(pixel(x + 1, y + side + 1), kBlack));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, DesignResolutionTest,
+    ::testing::Values(ResolutionCase{"TwicePerPoint", 128, 192, 64, 96, {10, 80}, {20, 160}, 2},
+                      ResolutionCase{"CroppedTopAndBottom", 128, 128, 64, 96, {10, 16}, {20, 0}, 2},
+                      ResolutionCase{"HalfPerPoint", 32, 48, 64, 96, {40, 40}, {20, 20}, 0.5f}),
+    [](const ::testing::TestParamInfo<ResolutionCase>& info) { return info.param.name; });
+
+TEST_F(RenderTest, ScreenshotIsTheFrameUprightAsPng) {
+  drawFrame(cornerSprite(8, kRed, 0, 56));  // the frame's top-left corner
+  const std::string path = tempPath("shot.png");
+  EXPECT_EQ(renderer().writeScreenshot(path), "");
+  Image* shot = Image::create();
+  ASSERT_TRUE(shot->loadFile(path));
+  EXPECT_EQ(shot->width(), kFrameWidth);
+  EXPECT_EQ(shot->height(), kFrameHeight);
+  EXPECT_FALSE(shot->hasAlpha());
+  EXPECT_TRUE(near(Rgba8(shot->data()[0], shot->data()[1], shot->data()[2], shot->data()[3]), kRed));
+  std::remove(path.c_str());
+  EXPECT_NE(renderer().writeScreenshot(tempPath("shot.jpg")), "") << "screenshots are PNG";
+  EXPECT_NE(renderer().writeScreenshot("/nonexistent-folder/shot.png"), "");
 }
 
 }  // namespace
