@@ -1,6 +1,8 @@
 #include "tools/assets/pictures/Fruits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -419,12 +421,46 @@ void drawFruitChunk(cairo_t* cr, const Ingredient& f, double cx, double cy, doub
   highlight(cr, -h * 0.35, -h * 0.35, h * 0.3, h * 0.12, 0.7);
 }
 
+void drawFruitFilling(cairo_t* cr, const Ingredient& f, double w, double h) {
+  // Draw once at a generous size, find the drawn box, then fit that box to the canvas.
+  const int size = static_cast<int>(2 * std::max(w, h));
+  Surface draft(size, size);
+  {
+    Context layer(draft);
+    drawFruit(layer, f, size / 2.0, size / 2.0, size / 3.0);
+  }
+  cairo_surface_flush(draft.get());
+  const unsigned char* pixels = cairo_image_surface_get_data(draft.get());
+  const int stride = cairo_image_surface_get_stride(draft.get());
+  int left = size, right = -1, top = size, bottom = -1;
+  for (int y = 0; y < size; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * stride);
+    for (int x = 0; x < size; ++x) {
+      if ((row[x] >> 24) < 8) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < left) return;
+  const double boxW = right - left + 1, boxH = bottom - top + 1, margin = 6;
+  const double scale = std::min((w - 2 * margin) / boxW, (h - 2 * margin) / boxH);
+  const double scaleX = std::min((w - 2 * margin) / boxW, scale * 1.3);
+  SavedState state(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_scale(cr, scaleX, scale);
+  cairo_translate(cr, -(left + boxW / 2), -(top + boxH / 2));
+  cairo_set_source_surface(cr, draft.get(), 0, 0);
+  cairo_paint(cr);
+}
+
 void drawFruitSlice(cairo_t* cr, const Ingredient& f, double w, double h, int piece, int pieces) {
   // Whole fruit on its own layer so the cut faces can follow its outline.
   Surface whole(static_cast<int>(w), static_cast<int>(h));
   {
     Context layer(whole);
-    drawFruit(layer, f, w / 2, h / 2, std::min(w / 2.1, h / 1.7));
+    drawFruitFilling(layer, f, w, h);
   }
   const double step = w / pieces;
   // Cut k at the vertical centre runs from x = k·step − 30 (top) to k·step + 30 (bottom), 117 high.

@@ -11,6 +11,10 @@ namespace assets {
 // The whole ingredient, fitted into a box about 2s wide and 1.6s high around (cx, cy).
 void drawFruit(cairo_t* cr, const Ingredient& ingredient, double cx, double cy, double s);
 
+// The whole fruit filling a w × h canvas edge to edge (narrow fruits are widened a little),
+// so that every slice of it gets a fair share.
+void drawFruitFilling(cairo_t* cr, const Ingredient& ingredient, double w, double h);
+
 // A bite-sized cut chunk: flesh with a rim of skin.
 void drawFruitChunk(cairo_t* cr, const Ingredient& ingredient, double cx, double cy, double size,
                     double turn);

@@ -156,9 +156,7 @@ void addCutPictures(Catalogue& catalogue) {
 
   for (const Ingredient& fruit : ingredients()) {
     catalogue.add("images/cut/" + fruit.name + ".png", kFruitWidth, kFruitHeight,
-                  [fruit](cairo_t* cr, double w, double h) {
-                    drawFruit(cr, fruit, w / 2, h / 2, std::min(w / 2.1, h / 1.7));
-                  });
+                  [fruit](cairo_t* cr, double w, double h) { drawFruitFilling(cr, fruit, w, h); });
     for (int piece = 1; piece <= fruit.pieces; ++piece) {
       catalogue.add("images/cut/" + fruit.name + "1_" + std::to_string(piece) + ".png", kFruitWidth,
                     kFruitHeight, [fruit, piece](cairo_t* cr, double w, double h) {
