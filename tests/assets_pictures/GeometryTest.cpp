@@ -73,13 +73,14 @@ TEST(PictureGeometry, SizesAndCornersMatchTheGame) {
 }
 
 TEST(PictureGeometry, TiltTracksHoldTheirWindows) {
-  // The exit windows need these half-sizes (see the level tables): W/2 and H/2 limits per track.
+  // Half-sizes that put each exit inside its win window (level 2: a ball falling past the floor end at
+  // u = 73.1 must stay left of x = 550) and the ball start inside the track.
   struct Track {
     const char* path;
     double minHalfWidth, maxHalfWidth, minHalfHeight;
   };
   for (const Track& track : {Track{"minigames/roll/1/pipeline1.png", 231.0, 304.3, 423.0},
-                             Track{"minigames/roll/2/pipeline.png", 289.3, 1e9, 498.9},
+                             Track{"minigames/roll/2/pipeline.png", 271.9, 446.9, 482.4},
                              Track{"minigames/roll/3/pipeline.png", 263.1, 353.6, 456.2}}) {
     SCOPED_TRACE(track.path);
     const Picture& picture = pictureAt(track.path);
