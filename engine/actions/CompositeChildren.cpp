@@ -7,7 +7,7 @@ namespace engine {
 
 bool acceptsAsChild(const Action* action, const char* composite) {
   if (!action) {
-    logAt(LogLevel::Debug, "%s: null child skipped", composite);
+    logAt(LogLevel::Debug, "%s: null action left out", composite);
     return false;
   }
   if (dynamic_cast<const RepeatForever*>(action)) {

@@ -1,5 +1,6 @@
 #include "engine/actions/EaseActions.h"
 
+#include "engine/actions/CompositeChildren.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -9,10 +10,8 @@ EaseAction::~EaseAction() {
 }
 
 bool EaseAction::initWithEase(EaseKind kind, IntervalAction* inner, float parameter) {
-  if (!inner) {
-    logAt(LogLevel::Error, "ease: inner action is null");
-    return false;
-  }
+  // An endless repeat has no progress to ease; it would silently do nothing.
+  if (!acceptsAsChild(inner, "ease")) return false;
   inner->retain();
   inner_ = inner;
   kind_ = kind;

@@ -88,6 +88,8 @@ TEST_F(Composites, EndlessRepeatIsRefusedInsideFiniteComposites) {
   EXPECT_EQ(Spawn::create(endless(), Delay::create(1.f))->children().size(), 1u);
   EXPECT_EQ(Repeat::create(endless(), 2), nullptr);
   EXPECT_EQ(RepeatForever::create(endless()), nullptr);
+  EXPECT_EQ(EaseSineIn::create(endless()), nullptr);
+  EXPECT_EQ(EaseSineIn::create(nullptr), nullptr);
 }
 
 TEST_F(Composites, SpawnChildrenStopAtTheirOwnEndInGivenOrder) {
