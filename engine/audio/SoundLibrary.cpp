@@ -76,7 +76,7 @@ std::shared_ptr<const Bytes> SoundLibrary::readChecked(const std::string& path) 
 
 void SoundLibrary::reportOnce(const std::string& path, const char* why) {
   if (!reported_.insert(path).second) return;
-  logAt(LogLevel::Warn, "sound %s: %s", path.c_str(), why);
+  logAt(LogLevel::Warn, "sound \"%s\": %s", path.c_str(), why);
 }
 
 }  // namespace engine::audio
