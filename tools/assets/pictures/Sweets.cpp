@@ -72,7 +72,7 @@ void drawFlavourCard(cairo_t* cr, double w, double h, const Flavour& flavour) {
 
 void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stage) {
   const auto colours = flavourColours(flavour);
-  const Colour dough = lighter(average(colours), 0.35);
+  const Colour dough = lighter(colours[0], 0.35);
   SavedState state(cr);
   auto outline = [&] {
     if (stage <= 3) {
@@ -89,6 +89,15 @@ void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stag
   strokeInk(cr, 4, darker(dough, 0.35));
   outline();
   cairo_clip(cr);
+  // Several ingredients marble the dough with wavy streaks of their colours.
+  for (size_t i = 1; i < colours.size(); ++i) {
+    for (int band = 0; band < 3; ++band) {
+      const double y = h * (0.2 + 0.3 * band) + 10 * i;
+      cairo_move_to(cr, 0, y);
+      cairo_curve_to(cr, w * 0.3, y - 26, w * 0.6, y + 26, w, y - 6);
+      strokeInk(cr, 12, withAlpha(lighter(colours[i], 0.3), 0.75));
+    }
+  }
   sprinkles(cr, flavour.word, w * 0.1, h * 0.15, w * 0.8, h * 0.7, colours, 30);
   highlight(cr, w * 0.35, h * 0.3, w * 0.2, h * 0.07, 0.5);
   // Slanted cuts at 4W/5, 3W/5, 2W/5, W/5 in that order, each 60 wide and 168 high.
