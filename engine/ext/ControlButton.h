@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ext/Control.h"
+#include "engine/ext/NineSlice.h"
+
+namespace engine::ext {
+
+// A control showing a nine-slice background, optionally with a title. Its preferred size is
+// the background picture's until set.
+class ControlButton : public Control {
+ public:
+  static ControlButton* create(NineSlice* background, const std::string& title = "");
+  static ControlButton* create(const std::string& backgroundFile, const std::string& title = "");
+  bool init() override;
+  bool init(NineSlice* background, const std::string& title);
+
+  void setPreferredSize(const Size& size);
+  const Size& preferredSize() const { return preferredSize_; }
+  NineSlice* background() const { return background_.get(); }
+  // The title text; drawn once the engine has labels.
+  void setTitle(const std::string& title) { title_ = title; }
+  const std::string& title() const { return title_; }
+
+ private:
+  void fit();
+
+  RefPtr<NineSlice> background_;
+  Size preferredSize_;
+  std::string title_;
+};
+
+}  // namespace engine::ext
