@@ -1,13 +1,23 @@
 #include "shell/StartOverQuestion.h"
 
-#include "engine/core/Log.h"
+#include "Depends/utils/Dialog.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Node.h"
+#include "shell/AdapterScreen.h"
 
 engine::Node* showStartOverDialog(engine::Node* parent, DialogCallback* callback, int userNumber) {
-  // The modal dialog widget is not built yet: log the question so the flow stays visible.
-  engine::log("dialog %d: Are you sure you want to start over?", userNumber);
-  return nullptr;
+  Dialog* dialog =
+      Dialog::create(engine::Size(392, 282), reinterpret_cast<void*>(static_cast<intptr_t>(userNumber)), 2);
+  if (!dialog || !parent) return nullptr;
+  dialog->setAnchor(engine::Vec2(0, 0));
+  AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, engine::Vec2(0, 0), kBorderLeft,
+                                                 kBorderBottom);
+  dialog->setContentText("Are you sure you want to start over?");
+  dialog->setPositiveBtnText("");
+  dialog->setNegativeBtnText("");
+  dialog->setCallback(callback);
+  parent->addChild(dialog, 9999);
+  return dialog;
 }
 
 bool isNextButton(const void* sender, int tag) {

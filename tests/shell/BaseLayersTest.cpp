@@ -1,3 +1,4 @@
+#include "Depends/utils/Dialog.h"
 #include "ShellFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/runtime/Transitions.h"
@@ -42,7 +43,6 @@ class BaseLayersTest : public ShellFixture {
     Director::getInstance()->queueKeyReleased(KeyCode::Back);
     frames(1);
   }
-  const std::string question = "dialog 103: Are you sure you want to start over?";
 };
 
 TEST_F(BaseLayersTest, BothBasesHaveThreeChildLayersAtZ0And5And10) {
@@ -67,11 +67,30 @@ TEST_F(BaseLayersTest, BackKeyAsksOnceUntilTheQuestionIsAnswered) {
   pressBack();
   EXPECT_TRUE(step->isDialogShowing());
   pressBack();
-  EXPECT_EQ(linesEqualTo(question), 1);
-  step->onNegativeClick(reinterpret_cast<void*>(103));
+  ASSERT_EQ(dialogsOf(step).size(), 1u);
+  Dialog* dialog = dialogsOf(step)[0];
+  EXPECT_EQ(dialog->localZ(), 9999);
+  EXPECT_EQ(dialog->getContentLable()->text(), "Are you sure you want to start over?");
+  tapItem(menuItems(dialog)[0]);  // no
+  frames(15);
   EXPECT_FALSE(step->isDialogShowing());
+  EXPECT_TRUE(dialogsOf(step).empty());
   pressBack();
-  EXPECT_EQ(linesEqualTo(question), 2);
+  EXPECT_EQ(dialogsOf(step).size(), 1u);
+}
+
+TEST_F(BaseLayersTest, YesOnTheStartOverQuestionLeavesOneScene) {
+  Director* director = Director::getInstance();
+  director->runWithScene(sceneWith(MenuLayer::create()));
+  frames(1);
+  StepLayer* step = StepLayer::create();
+  director->pushScene(sceneWith(step));
+  frames(1);
+  pressBack();
+  tapItem(menuItems(dialogsOf(step)[0])[1]);  // yes
+  frames(15);
+  EXPECT_FALSE(step->isDialogShowing());
+  EXPECT_EQ(director->sceneCount(), 1u);
 }
 
 TEST_F(BaseLayersTest, MenuLayerGetsTheBackKeyOnItsScene) {

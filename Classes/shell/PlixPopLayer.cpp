@@ -1,0 +1,102 @@
+#include "shell/PlixPopLayer.h"
+
+#include "Depends/utils/Dialog.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/label/Label.h"
+#include "engine/render/menu/Menu.h"
+#include "engine/runtime/Director.h"
+#include "shell/AdapterScreen.h"
+
+using namespace engine;
+
+PlixPopLayer* PlixPopLayer::create(const Rgba8& color) {
+  return createObjectWith<PlixPopLayer>(&PlixPopLayer::init, color);
+}
+
+PlixPopLayer::~PlixPopLayer() {
+  if (m_pTouch) {
+    Director::getInstance()->getEventDispatcher()->removeListener(m_pTouch);
+    m_pTouch->release();
+  }
+}
+
+bool PlixPopLayer::init(const Rgba8& color) {
+  if (!ColorLayer::initWithFill(color)) return false;
+  m_visibleSize = Director::getInstance()->getVisibleSize();
+  setContentSize(m_visibleSize);
+  setAnchorIgnored(false);
+  m_pTouch = engine::TouchListener::create();
+  m_pTouch->retain();
+  m_pTouch->setSwallowTouches(true);
+  m_pTouch->onTouchBegan = [this](Touch* touch, Event* event) {
+    // A hidden pop-up lets touches through.
+    if (!isAncestorsVisible(this)) return false;
+    if (m_touchListener) m_touchListener(this, kBegan, touch, event);
+    const Vec2 inParent = parent() ? parent()->toLocal(touch->getLocation()) : touch->getLocation();
+    if (!boundingBox().contains(inParent)) return false;
+    if (m_listener) m_listener(this, kBegan);
+    return true;
+  };
+  m_pTouch->onTouchMoved = [this](Touch* touch, Event* event) { report(kMoved, touch, event); };
+  m_pTouch->onTouchEnded = [this](Touch* touch, Event* event) { report(kEnded, touch, event); };
+  m_pTouch->onTouchCancelled = [this](Touch* touch, Event* event) { report(kCancelled, touch, event); };
+  Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(m_pTouch, this);
+  return true;
+}
+
+void PlixPopLayer::report(TouchEventType type, Touch* touch, Event* event) {
+  if (m_touchListener) m_touchListener(this, type, touch, event);
+  if (m_listener) m_listener(this, type);
+}
+
+bool PlixPopLayer::isAncestorsVisible(Node* node) {
+  for (; node; node = node->parent()) {
+    if (!node->isVisible()) return false;
+  }
+  return true;
+}
+
+void PlixPopLayer::onEnter() { ColorLayer::onEnter(); }
+
+void PlixPopLayer::onEnterTransitionDidFinish() {
+  ColorLayer::onEnterTransitionDidFinish();
+  if (m_bIsDialog) runAction(Sequence::create(Delay::create(5.0f), Call::create([this] { autoClose(); })));
+}
+
+void PlixPopLayer::onExit() { ColorLayer::onExit(); }
+
+void PlixPopLayer::autoClose() {
+  RefPtr<PlixPopLayer> keepAlive(this);  // valid until the listener has heard of it
+  removeFromParent();
+  if (m_listener) m_listener(this, kAutoClosed);
+}
+
+PopDialogLayer* PopDialogLayer::create(const Rgba8& color) {
+  return createObjectWith<PopDialogLayer>(&PopDialogLayer::init, color);
+}
+
+bool PopDialogLayer::init(const Rgba8& color) {
+  if (!PlixPopLayer::init(color)) return false;
+  initUI();
+  return true;
+}
+
+void PopDialogLayer::initUI() {
+  Dialog* dialog = Dialog::create(Size(392, 322), reinterpret_cast<void*>(105), 1);
+  AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(0, 0), kBorderLeft, kBorderBottom);
+  dialog->setContentText("Oops,you don't have enough coins.Let's play mini games to earn more later.");
+  dialog->setPositiveBtnText("");
+  dialog->setNegativeBtnText("");
+  if (Label* content = dialog->getContentLable()) {
+    content->setPositionY(content->positionY() - 40);
+    content->setDimensions(content->dimensions().width, content->dimensions().height + 20);
+  }
+  if (Menu* menu = dialog->getMenu()) menu->setPositionY(menu->positionY() - 25);
+  dialog->setCallback(this);
+  addChild(dialog, 9999);
+}
+
+void PopDialogLayer::onNegativeClick(void*) {
+  if (closeCallback) closeCallback();
+}
