@@ -183,6 +183,14 @@ void WindowHost::present() {
   SDL_GL_SwapWindow(window_);
 }
 
+void WindowHost::showScriptFrame() {
+  // The script is the only input: window events are taken and dropped.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+  present();
+}
+
 Vec2 WindowHost::toWorld(int windowX, int windowY, bool& insideFrame) const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -364,6 +372,8 @@ int runWindowHost(const engine::host::HostOptions& options,
     // A script counts frames, so it plays on the simulated clock; the window only shows them.
     HeadlessHost host({options.frame, options.seconds});
     scriptClock = &host;
+    WindowHost* shown = window.get();
+    shown->renderer().setAfterFrameHook([shown] { shown->showScriptFrame(); });
     if (!host.launch(makeApplication())) {
       status = kExitExpectFailed;
     } else {

@@ -52,6 +52,8 @@ class WindowHost {
   double gameTime() const { return gameTime_; }
   // Shows the frame in the window (the renderer calls it after each frame).
   void present();
+  // Shows a frame of a script's run, whose input comes from the script alone.
+  void showScriptFrame();
 
  private:
   WindowHost() = default;

@@ -125,12 +125,16 @@ uint32_t GlRenderer::textureHandle(Texture* texture) {
   if (!texture) return whiteTexture_;
   TextureRecord& record = textures_[texture];
   const bool fresh = record.handle == 0;
+  const bool stale = fresh || record.revision != texture->revision();
+  const bool refilter = fresh || record.smooth != texture->isSmooth();
+  // The common case, a texture already up to date, costs no GL call.
+  if (!stale && !refilter) return record.handle;
   if (fresh) {
     glGenTextures(1, &record.handle);
     texture->setGpuHandle(record.handle);
   }
   glBindTexture(GL_TEXTURE_2D, record.handle);
-  if (fresh || record.revision != texture->revision()) {
+  if (stale) {
     const Image* pixels = texture->pixels();
     if (pixels && !pixels->isEmpty()) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels->width(), pixels->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -145,7 +149,7 @@ uint32_t GlRenderer::textureHandle(Texture* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
-  if (fresh || record.smooth != texture->isSmooth()) {
+  if (refilter) {
     record.smooth = texture->isSmooth();
     const GLint filter = record.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
