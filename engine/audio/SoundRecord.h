@@ -13,8 +13,10 @@ struct SoundRecord {
                           // resumeAllEffects, effectsVolume, preload
   std::string path;       // the path as asked (for an effect stop/pause/resume: the effect's)
   bool loop = false;
-  float volume = 1.f;  // the music volume, the effect's gain, or the volume set (clamped)
-  unsigned id = 0;     // the effect id returned or asked for; 0 = none
+  // Clamped: an effect's gain, the volume set, else the music volume for music requests and
+  // the effects volume for the other effect requests.
+  float volume = 1.f;
+  unsigned id = 0;  // the effect id returned or asked for; 0 = none
 };
 
 }  // namespace engine::audio
