@@ -32,7 +32,7 @@ struct ActionManager::BusyScope {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { releaseAll(false); }
+ActionManager::~ActionManager() { dropEverything(); }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) {
@@ -150,7 +150,6 @@ void ActionManager::update(float dt) {
     RefPtr<Action> keepAction(entry->action);
     RefPtr<Node> keepTarget(entry->target);
     current_ = entry->action;
-    currentStopRequested_ = false;
     entry->action->step(dt);
     current_ = nullptr;
     if (entry->dead) continue;
@@ -159,7 +158,6 @@ void ActionManager::update(float dt) {
       entry->action->stop();
     }
   }
-  currentStopRequested_ = false;
   updating_ = false;
 }
 
@@ -176,7 +174,6 @@ void ActionManager::stopEntry(Entry* entry) {
   if (entry->action == current_) {
     // The step in progress runs to its end first (a remove-self followed by a call).
     entry->stopPending = true;
-    currentStopRequested_ = true;
     auto it = targets_.find(entry->target);
     if (it != targets_.end()) {
       auto& list = it->second.entries;
@@ -221,11 +218,8 @@ void ActionManager::purgeDeadEntries() {
   --busy_;
 }
 
-void ActionManager::releaseAll(bool callStop) {
-  if (callStop) {
-    clear();
-    return;
-  }
+void ActionManager::dropEverything() {
+  // Targets may be gone already at shutdown, so nothing is stopped.
   BusyScope busy(*this);
   targets_.clear();
   for (Entry* entry : entries_) {

@@ -45,7 +45,7 @@ class ActionManager {
   void killEntry(Entry* entry);
   void forgetTargetIfIdle(const Node* target);
   void purgeDeadEntries();
-  void releaseAll(bool callStop);
+  void dropEverything();
 
   std::vector<Entry*> entries_;
   std::unordered_map<const Node*, TargetRecord> targets_;
@@ -53,8 +53,8 @@ class ActionManager {
   // Nesting depth of calls that walk entries_, so dead entries are only freed at the outermost.
   int busy_ = 0;
   bool hasDead_ = false;
+  // The action being stepped: a stop requested for it waits until its step returns.
   Action* current_ = nullptr;
-  bool currentStopRequested_ = false;
   friend struct ActionManagerAccess;
 };
 
