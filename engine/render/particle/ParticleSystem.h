@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/particle/Particle.h"
 #include "engine/render/particle/ParticleConfig.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Texture.h"
@@ -53,7 +54,6 @@ class ParticleSystem : public Node {
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  private:
-  struct Particle;
   void emit(size_t count);
   void emitOne(const Vec2& origin);
   // Moves every particle on by dt and drops the ones whose life ran out.
