@@ -1,5 +1,6 @@
 #include "engine/host/HeadlessHost.h"
 
+#include "engine/audio/SoundEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/host/HostHooks.h"
@@ -13,6 +14,8 @@ namespace engine::host {
 
 HeadlessHost::HeadlessHost(const Config& config) : config_(config) {
   View::setDefaultFrameSize(config_.frame);
+  // No sound device headless: every request is recorded instead.
+  audio::SoundEngine::instance().useHeadless();
   Application::setBackgroundHook([] { Settings::instance().flush(); });
   Director::getInstance()->setAfterDrawHook([this] { afterDraw(); });
 }

@@ -1,5 +1,7 @@
 #include "engine/host/HostHooks.h"
 
+#include "engine/audio/SoundEngine.h"
+
 namespace engine::host {
 namespace {
 
@@ -13,8 +15,23 @@ GraphicsHooks& graphicsSlot() {
   return hooks;
 }
 
+// By default the host reads the engine's own sound recorder.
+SoundHooks engineSoundHooks() {
+  SoundHooks hooks;
+  hooks.records = [] {
+    std::vector<SoundRecord> out;
+    for (const audio::SoundRecord& r : audio::SoundEngine::instance().records()) {
+      out.push_back(SoundRecord{r.frame, r.operation, r.path, r.loop, r.volume, r.id});
+    }
+    return out;
+  };
+  hooks.clearRecords = [] { audio::SoundEngine::instance().clearRecords(); };
+  hooks.shutdown = [] { audio::SoundEngine::instance().shutdown(); };
+  return hooks;
+}
+
 SoundHooks& soundSlot() {
-  static SoundHooks hooks;
+  static SoundHooks hooks = engineSoundHooks();
   return hooks;
 }
 
