@@ -8,14 +8,17 @@
 
 namespace engine {
 
-// Programs by name, retained. The renderer keeps its built-in ones under "engine." keys.
+// Programs by name, retained; one for the process (ProgramCache::add(...) or through
+// instance()). The renderer keeps its built-in ones under "engine." keys and empties the cache
+// when its context goes.
 class ProgramCache {
  public:
   static ProgramCache& instance();
-  void add(const std::string& key, Program* program);
-  Program* find(const std::string& key) const;
-  void remove(const std::string& key);
-  void clear();
+  // A null program removes the key.
+  static void add(const std::string& key, Program* program);
+  static Program* find(const std::string& key);
+  static void remove(const std::string& key);
+  static void clear();
 
  private:
   std::map<std::string, RefPtr<Program>> programs_;

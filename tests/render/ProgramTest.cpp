@@ -36,7 +36,7 @@ void main() {
 TEST_F(RenderTest, CustomProgramInvertsTheSpriteAndItsChildren) {
   Program* invert = Program::create(shaders::spriteVertex, kInvert);
   ASSERT_TRUE(invert);
-  ProgramCache::instance().add("test.invert", invert);
+  ProgramCache::add("test.invert", invert);
   Sprite* parent = solidSprite(16, 16, kRed);
   parent->setAnchor(Vec2(0, 0));
   Sprite* child = solidSprite(8, 8, kBlue);
