@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Director.h"
+
 namespace engine::ui {
 namespace {
 
@@ -143,7 +145,14 @@ void ScrollView::claimedTouchEnded(Touch* touch, bool cancelled) {
   if (dragging_) letGo(!cancelled);
 }
 
-void ScrollView::followChildTouch(Touch* touch) { following_ = isTouchEnabled(); }
+void ScrollView::followChildTouch(Touch* touch) {
+  following_ = isTouchEnabled();
+  followedInFrame_ = Director::getInstance()->frameCount();
+}
+
+bool ScrollView::wantsTouch(const Touch* touch) const {
+  return !(following_ && followedInFrame_ == Director::getInstance()->frameCount());
+}
 
 bool ScrollView::takesOverChildTouch(Touch* touch) {
   if (!following_ || !isTouchEnabled()) return false;

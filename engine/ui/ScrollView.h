@@ -55,7 +55,8 @@ class ScrollView : public Panel {
   void forgetChildTouch() { following_ = false; }
 
  protected:
-  bool wantsTouch(const Touch* touch) const override { return !following_; }
+  // A touch a child claimed first reaches the view through the child only.
+  bool wantsTouch(const Touch* touch) const override;
   void claimedTouchMoved(Touch* touch) override;
   void claimedTouchEnded(Touch* touch, bool cancelled) override;
 
@@ -74,6 +75,9 @@ class ScrollView : public Panel {
   Direction direction_ = Direction::Vertical;
   bool bounce_ = false;
   bool following_ = false;
+  // The frame of the began the view last followed, so a follow left over from a touch whose
+  // child went away never blocks a later touch.
+  uint64_t followedInFrame_ = 0;
   bool dragging_ = false;
   Vec2 velocity_;
   Motion motion_ = Motion::None;

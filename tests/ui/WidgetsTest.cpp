@@ -270,6 +270,22 @@ TEST_F(ScrollViewTest, ChildTouchIsTakenOverAfterTenPoints) {
   EXPECT_THAT(events, ElementsAre("pack.began", "pack.moved", "pack.ended"));
 }
 
+TEST_F(ScrollViewTest, ChildRemovedInItsBeganLeavesTheViewDraggable) {
+  writePicture("pack.png", 200, 100);
+  ui::Button* pack = ui::Button::create("pack.png");
+  pack->setPosition(250, 400);
+  view->addChild(pack);
+  pack->setTouchHandler([](ui::Widget* sender, ui::TouchPhase phase) {
+    if (phase == ui::TouchPhase::Began) sender->removeFromParent();
+  });
+  press(250, 240);
+  lift(250, 240);
+  press(250, 240);
+  drag(250, 260);
+  EXPECT_EQ(innerY(), -140.f);
+  lift(250, 260);
+}
+
 TEST_F(ScrollViewTest, ChildrenScrolledOutOfTheViewAreNotTouchable) {
   writePicture("pack.png", 200, 100);
   ui::Button* pack = ui::Button::create("pack.png");
