@@ -1,22 +1,14 @@
 #include "desktop/WindowHost.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/host/HeadlessHost.h"
 #include "engine/host/HostHooks.h"
 #include "engine/host/HostServices.h"
-#include "engine/host/LogCapture.h"
-#include "engine/host/ScriptCommand.h"
-#include "engine/host/ScriptRunner.h"
-#include "engine/jni/EmbeddedJvm.h"
 #include "engine/render/FrameFit.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
@@ -28,14 +20,6 @@ using engine::LogLevel;
 using engine::Vec2;
 
 namespace {
-
-bool hasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && value[0]) return true;
-  }
-  return false;
-}
 
 // The window's size: the frame, shrunk (never grown) to fit the desktop.
 engine::Size windowSizeFor(const engine::Size& frame) {
@@ -62,8 +46,16 @@ std::optional<TiltInput::Arrow> arrowFor(SDL_Keycode key) {
 
 }  // namespace
 
+bool WindowHost::displayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && value[0]) return true;
+  }
+  return false;
+}
+
 std::unique_ptr<WindowHost> WindowHost::create(const Config& config, std::string& error) {
-  if (!hasDisplay()) {
+  if (!displayAvailable()) {
     error =
         "no display found (DISPLAY and WAYLAND_DISPLAY are empty); use --headless to run without a window";
     return nullptr;
@@ -300,98 +292,4 @@ void WindowHost::finish() {
   engine::host::shutdownSound();
   engine::host::shutdownHttp();
   engine::Application::setBackgroundHook(nullptr);
-}
-
-// --- the whole run -------------------------------------------------------------------------
-
-namespace {
-
-bool readScript(const std::string& path, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  text = content.str();
-  return in.good() || in.eof();
-}
-
-int badInput(const std::string& why) {
-  engine::logAt(LogLevel::Error, "%s", why.c_str());
-  return engine::host::kExitBadInput;
-}
-
-}  // namespace
-
-int runWindowHost(const engine::host::HostOptions& options,
-                  const engine::host::ApplicationFactory& makeApplication) {
-  using namespace engine::host;
-  if (!hasDisplay()) {
-    std::fprintf(stderr, "candy: no display found (DISPLAY and WAYLAND_DISPLAY are empty); use --headless\n");
-    return 1;
-  }
-  // Log lines carry the game time of whichever clock runs.
-  const WindowHost* windowClock = nullptr;
-  const HeadlessHost* scriptClock = nullptr;
-  double endTime = 0;
-  LogCapture capture([&] {
-    return scriptClock ? scriptClock->now() : windowClock ? windowClock->gameTime() : endTime;
-  });
-  capture.setQuiet(options.quiet);
-  if (!options.logFile.empty() && !capture.writeToFile(options.logFile)) {
-    return badInput("cannot open the log file " + options.logFile);
-  }
-  const std::string storage = options.storage.empty() ? defaultStorageFolder() : options.storage;
-  if (std::string why = prepareStorage(storage); !why.empty()) return badInput(why);
-  const bool resourcesNamed = !options.resources.empty();
-  const std::string resources = resourcesNamed ? options.resources : defaultResourcesFolder();
-  if (std::string why = prepareResources(resources, resourcesNamed); !why.empty()) return badInput(why);
-  seedForRun(options.seed);
-  ParsedScript script;
-  if (!options.script.empty()) {
-    std::string text;
-    if (!readScript(options.script, text)) return badInput("cannot read the script " + options.script);
-    script = parseScript(text);
-    if (!script.error.empty()) return badInput("script " + options.script + " " + script.error);
-  }
-  std::unique_ptr<engine::jni::EmbeddedJvm> jvm = options.java ? startJava() : nullptr;
-
-  std::string error;
-  WindowHost::Config config;
-  config.frame = options.frame;
-  config.shots = options.shots;
-  config.stopAfterSeconds = options.seconds;
-  std::unique_ptr<WindowHost> window = WindowHost::create(config, error);
-  if (!window) {
-    engine::logAt(LogLevel::Error, "%s", error.c_str());
-    return 1;
-  }
-  windowClock = window.get();
-  int status = kExitOk;
-  if (!options.script.empty()) {
-    // A script counts frames, so it plays on the simulated clock; the window only shows them.
-    HeadlessHost host({options.frame, options.seconds});
-    scriptClock = &host;
-    WindowHost* shown = window.get();
-    shown->renderer().setAfterFrameHook([shown] { shown->showScriptFrame(); });
-    if (!host.launch(makeApplication())) {
-      status = kExitExpectFailed;
-    } else {
-      ScriptRunner runner(host, options.shots);
-      status = runner.runAll(script.commands);
-    }
-    host.finish();
-    endTime = host.now();
-    scriptClock = nullptr;
-  } else if (!window->launch(makeApplication())) {
-    status = kExitExpectFailed;
-  } else {
-    window->run();
-  }
-  window->finish();
-  if (options.script.empty()) endTime = window->gameTime();
-  windowClock = nullptr;
-  window.reset();
-  jvm.reset();
-  return status;
 }

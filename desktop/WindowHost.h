@@ -29,6 +29,8 @@ class WindowHost {
   };
   static constexpr double kLongestFrame = 0.1;
 
+  // True when DISPLAY or WAYLAND_DISPLAY names a display.
+  static bool displayAvailable();
   // Null when no window or GLES2 context can be made; `error` says why.
   static std::unique_ptr<WindowHost> create(const Config& config, std::string& error);
   ~WindowHost();

@@ -82,6 +82,10 @@ class GlRenderer : public Renderer {
   static uint64_t contextEpoch();
 
  private:
+  static constexpr size_t kMaxMaskLevels = 8;
+  static constexpr size_t kMaxBatchVertices = 65536;
+  static constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+
   struct MaskLevel {
     uint32_t bit = 0;
     bool inverted = false;
