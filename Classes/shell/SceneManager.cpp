@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
+#include "shell/HomeScene.h"
+#include "shell/LoadingScene.h"
 
 using engine::Director;
 using engine::Scene;
@@ -58,7 +60,9 @@ Scene* SceneManager::randScene(Scene* scene) {
 }
 
 Scene* SceneManager::enterHomeScene() {
-  // The home screen is not built yet.
-  engine::log("SceneManager: the home screen is not there yet");
-  return nullptr;
+  Scene* scene = HomeScene::create();
+  replaceScene(scene);
+  return scene;
 }
+
+void SceneManager::enterLoadingScene() { replaceScene(LoadingScene::create()); }

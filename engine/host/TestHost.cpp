@@ -49,7 +49,8 @@ Host::Host(TestOptions options)
   Device::setAccelerometerEnabled(false);
   Device::setAccelerometerInterval(1.0 / 60);
 
-  std::string folder = makeTemporaryFolder();
+  ownsStorage_ = options_.storage.empty();
+  std::string folder = ownsStorage_ ? makeTemporaryFolder() : options_.storage;
   if (folder.empty()) logAt(LogLevel::Error, "test host: cannot make a temporary storage folder");
   if (std::string why = host::prepareStorage(folder); !why.empty())
     logAt(LogLevel::Error, "test host: %s", why.c_str());
@@ -73,7 +74,7 @@ Host::~Host() {
   Settings::resetForTests("");
   FileUtils::reset();
   clearFixedSeed();
-  if (!storage_.empty()) {
+  if (ownsStorage_ && !storage_.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(storage_, ignored);
   }

@@ -34,6 +34,9 @@ struct TestOptions {
   std::string shots;
   // The log still goes to log(); this only silences standard error.
   bool quiet = true;
+  // "" = a fresh temporary folder, removed with the Host; otherwise this folder, kept, so a
+  // test can launch the game again on what an earlier run stored.
+  std::string storage;
 };
 
 using Result = host::ScriptRunner::Result;
@@ -110,6 +113,7 @@ class Host {
  private:
   TestOptions options_;
   std::string storage_;
+  bool ownsStorage_ = true;
   host::LogCapture capture_;
   std::unique_ptr<host::HeadlessHost> host_;
   std::unique_ptr<host::ScriptRunner> runner_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Depends/utils/Dialog.h"
+#include "DialogProbe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/label/Label.h"
@@ -36,20 +36,6 @@ class ShellFixture : public ::testing::Test {
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine::Director::getInstance()->frame(1.0f / 60);
-  }
-  // The dialogs directly under a node.
-  static std::vector<Dialog*> dialogsOf(engine::Node* parent) {
-    std::vector<Dialog*> found;
-    for (engine::Node* child : parent->children())
-      if (auto* dialog = dynamic_cast<Dialog*>(child)) found.push_back(dialog);
-    return found;
-  }
-  // A dialog's buttons, left to right.
-  static std::vector<engine::MenuItem*> menuItems(Dialog* dialog) {
-    std::vector<engine::MenuItem*> items;
-    for (engine::Node* child : dialog->getMenu()->children())
-      if (auto* item = dynamic_cast<engine::MenuItem*>(child)) items.push_back(item);
-    return items;
   }
   void tapItem(engine::Node* item) {
     const engine::Vec2 centre =
