@@ -80,6 +80,7 @@ bool Dialog::init() {
                                                Sprite::create("images/dialog/ui02_btn_yes.png"), onItem);
   yes->setUserData(reinterpret_cast<void*>(kPositiveItem));
   yes->setAnchor(Vec2(0.5f, 0));
+  yes->setName("dialog_yes");  // scripts and tests find the buttons by name
   m_pPositiveLabel = captionFor(yes);
 
   const char* otherPicture =
@@ -88,6 +89,7 @@ bool Dialog::init() {
       SpriteMenuItem::create(Sprite::create(otherPicture), Sprite::create(otherPicture), onItem);
   other->setUserData(reinterpret_cast<void*>(kNegativeItem));
   other->setAnchor(Vec2(0.5f, 0));
+  other->setName(m_buttonCount == 1 ? "dialog_ok" : "dialog_no");
   m_pNegativeLabel = captionFor(other);
 
   m_pMenu = m_buttonCount == 1 ? Menu::create({other}) : Menu::create({other, yes});
