@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -94,8 +95,11 @@ class SoundRequests : public ::testing::Test {
       folder_->write(name, tone);
     }
     folder_->write("music.mp3", audio_test::encodeTone({44100, 2, kMusic}));
-    std::vector<uint8_t> tagged = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0};
-    tagged.insert(tagged.end(), tone.begin(), tone.end());
+    // An ID3 header of 10 bytes with an 8-byte body, then the tone.
+    const uint8_t id3[] = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> tagged(sizeof(id3) + tone.size());
+    std::copy(std::begin(id3), std::end(id3), tagged.begin());
+    std::copy(tone.begin(), tone.end(), tagged.begin() + static_cast<std::ptrdiff_t>(sizeof(id3)));
     folder_->write("tagged.mp3", tagged);
     folder_->write("fake.mp3", {'n', 'o', 't', ' ', 'm', 'u', 's', 'i', 'c'});
     std::vector<uint8_t> noise = {0xFF, 0xFB, 0x90, 0x64};
