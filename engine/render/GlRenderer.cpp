@@ -77,8 +77,8 @@ bool GlRenderer::init(int frameWidth, int frameHeight, std::string& error) {
     return false;
   }
   alphaThresholdLocation_ = alphaTestProgram_->uniformLocation("u_alphaThreshold");
-  ProgramCache::instance().add("engine.sprite", spriteProgram_.get());
-  ProgramCache::instance().add("engine.alphaTest", alphaTestProgram_.get());
+  ProgramCache::add("engine.sprite", spriteProgram_.get());
+  ProgramCache::add("engine.alphaTest", alphaTestProgram_.get());
 
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &whiteTexture_);
@@ -98,21 +98,27 @@ bool GlRenderer::init(int frameWidth, int frameHeight, std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
-  if (theCurrent == this) theCurrent = nullptr;
-  Texture::setDestroyHook(nullptr);
+  // A renderer whose set-up failed never took over the shared hooks, so it leaves them be.
+  const bool installed = theCurrent == this;
+  if (installed) {
+    theCurrent = nullptr;
+    Texture::setDestroyHook(nullptr);
+  }
   for (auto& [texture, record] : textures_) {
     glDeleteTextures(1, &record.handle);
     texture->setGpuHandle(0);
   }
   textures_.clear();
   if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
-  ProgramCache::instance().clear();
+  if (installed) ProgramCache::clear();
   spriteProgram_.reset();
   alphaTestProgram_.reset();
   layers_.clear();
   frame_.reset();
-  ++theEpoch;
-  Program::setContextEpoch(theEpoch);
+  if (installed) {
+    ++theEpoch;
+    Program::setContextEpoch(theEpoch);
+  }
 }
 
 // --- textures ------------------------------------------------------------------------------

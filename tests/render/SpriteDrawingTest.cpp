@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/render/ProgramCache.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/render/RenderFixture.h"
@@ -135,6 +136,22 @@ TEST_F(RenderTest, DroppedTextureFreesItsGlTexture) {
   AutoreleasePool::instance().drain();  // the sprite goes
   texture->release();
   EXPECT_EQ(glIsTexture(handle), GL_FALSE);
+}
+
+TEST_F(RenderTest, FailedRendererLeavesTheWorkingOneAlone) {
+  std::string error;
+  EXPECT_EQ(GlRenderer::create(0, 10, error), nullptr);
+  EXPECT_NE(error.find("not positive"), std::string::npos) << error;
+  EXPECT_EQ(GlRenderer::current(), &renderer());
+  EXPECT_NE(ProgramCache::find("engine.sprite"), nullptr);
+  Texture* texture = solidTexture(4, 4, kRed);
+  texture->retain();
+  drawFrame(cornerSprite(4, kRed, 0, 0));
+  drawFrame(Sprite::create(texture));
+  const GLuint handle = texture->gpuHandle();
+  AutoreleasePool::instance().drain();  // the sprites go
+  texture->release();
+  EXPECT_EQ(glIsTexture(handle), GL_FALSE) << "the destroy hook still frees textures";
 }
 
 TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
