@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -32,12 +33,24 @@ class BindingGuard {
   GLint texture_ = 0;
 };
 
+// The driver's limit for both the colour texture and the stencil buffer.
+int largestSide() {
+  GLint texture = 0, renderbuffer = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  return std::min(texture, renderbuffer);
+}
+
 }  // namespace
 
 std::unique_ptr<Framebuffer> Framebuffer::create(int width, int height, bool withStencil,
                                                  std::string& error) {
   if (width <= 0 || height <= 0) {
     error = formatString("framebuffer size %d x %d is not positive", width, height);
+    return nullptr;
+  }
+  if (const int limit = largestSide(); width > limit || height > limit) {
+    error = formatString("framebuffer size %d x %d is larger than the driver's %d", width, height, limit);
     return nullptr;
   }
   BindingGuard guard;

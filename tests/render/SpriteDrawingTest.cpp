@@ -139,9 +139,15 @@ TEST_F(RenderTest, DroppedTextureFreesItsGlTexture) {
 }
 
 TEST_F(RenderTest, FailedRendererLeavesTheWorkingOneAlone) {
-  std::string error;
-  EXPECT_EQ(GlRenderer::create(0, 10, error), nullptr);
-  EXPECT_NE(error.find("not positive"), std::string::npos) << error;
+  struct Case {
+    int width, height;
+    const char* why;
+  };
+  for (const Case& c : {Case{0, 10, "not positive"}, Case{1 << 20, 16, "larger than the driver's"}}) {
+    std::string error;
+    EXPECT_EQ(GlRenderer::create(c.width, c.height, error), nullptr) << c.why;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
   EXPECT_EQ(GlRenderer::current(), &renderer());
   EXPECT_NE(ProgramCache::find("engine.sprite"), nullptr);
   Texture* texture = solidTexture(4, 4, kRed);
