@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
+#include "making/SelectScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
 
@@ -66,3 +67,9 @@ Scene* SceneManager::enterHomeScene() {
 }
 
 void SceneManager::enterLoadingScene() { replaceScene(LoadingScene::create()); }
+
+Scene* SceneManager::enterSelectScene() {
+  Scene* scene = SelectScene::create();
+  replaceScene(scene);
+  return scene;
+}

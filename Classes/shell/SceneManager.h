@@ -20,6 +20,7 @@ class SceneManager : public SingleTon<SceneManager> {
   engine::Scene* randScene(engine::Scene* scene);
 
   engine::Scene* enterHomeScene();
+  engine::Scene* enterSelectScene();
   void enterLoadingScene();
 
  private:
