@@ -12,6 +12,7 @@
 
 #include "desktop/WindowHost.h"
 #include "engine/host/SceneApplication.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Image.h"
@@ -220,6 +221,34 @@ TEST_F(WindowHostTest, CloseSendsBackgroundThenEnds) {
   EXPECT_TRUE(host_->isOver());
   host_->finish();
   EXPECT_EQ(seen_.backgrounds, 1);
+}
+
+TEST_F(WindowHostTest, ArrowsAndWheelTiltOnceAFrame) {
+  engine::Device::setAccelerometerEnabled(true);
+  std::vector<engine::Acceleration> readings;
+  engine::Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(
+      engine::AccelerationListener::create(
+          [&readings](engine::Acceleration* reading, engine::Event*) { readings.push_back(*reading); }),
+      1);
+  key(SDL_KEYDOWN, SDLK_LEFT);
+  ASSERT_FALSE(readings.empty());
+  EXPECT_DOUBLE_EQ(readings.back().x, -0.8);
+  const size_t afterPress = readings.size();
+  host_->step(1.0 / 60);
+  host_->step(1.0 / 60);
+  EXPECT_EQ(readings.size(), afterPress + 2) << "one reading a frame";
+  EXPECT_DOUBLE_EQ(readings.back().x, -0.8) << "held keys keep tilting";
+  key(SDL_KEYUP, SDLK_LEFT);
+  key(SDL_KEYDOWN, SDLK_UP);
+  EXPECT_DOUBLE_EQ(readings.back().x, 0);
+  EXPECT_DOUBLE_EQ(readings.back().y, 0.8);
+  key(SDL_KEYUP, SDLK_UP);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 2;
+  push(wheel);
+  EXPECT_NEAR(readings.back().y, 2 * TiltInput::kWheelStep, 1e-9);
+  engine::Device::setAccelerometerEnabled(false);
 }
 
 TEST_F(WindowHostTest, LongFramesAreCapped) {
