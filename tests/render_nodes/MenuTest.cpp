@@ -271,6 +271,9 @@ TEST_F(MenuTest, AnOwnerCanDriveTheMenuByHand) {
   other->release();
   other->begin(0, Vec2(300, 100));
 
+  Menu* offStage = Menu::create({makeItem("off", Vec2(100, 100))});
+  EXPECT_FALSE(offStage->touchBegan(finger.get(), nullptr)) << "a menu that is not running claims nothing";
+
   EXPECT_TRUE(menu->touchBegan(finger.get(), nullptr));
   EXPECT_FALSE(menu->touchBegan(other.get(), nullptr)) << "already tracking";
   menu->touchEnded(other.get(), nullptr);
