@@ -39,9 +39,15 @@ void setPhysicsBody(Node* node, PhysicsBody* body) {
   if (!body) return;
   // A body rides on one node at a time.
   if (BodyLink* previous = BodyLink::findByBody(body)) dropLink(previous);
-  BodyLink* link = createObject<BodyLink>(node, body);
+  // Owned by the dispatcher alone, so dropping the node's listeners drops the link at once.
+  BodyLink* link = new (std::nothrow) BodyLink();
   if (!link) return;
+  if (!link->init(node, body)) {
+    link->release();
+    return;
+  }
   Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(link, node);
+  link->release();
   if (node->isRunning()) {
     if (PhysicsWorld* world = physicsWorld(node->scene())) world->admit(body);
   }
