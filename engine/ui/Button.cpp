@@ -62,6 +62,39 @@ void Button::setPictures(const std::string& normal, const std::string& pressed, 
   refreshLook();
 }
 
+void Button::setTitleText(const std::string& text) {
+  title_.text = text;
+  showTitle();
+}
+
+void Button::setTitleFont(const std::string& font) {
+  title_.font = font;
+  showTitle();
+}
+
+void Button::setTitleFontSize(float size) {
+  title_.fontSize = size;
+  showTitle();
+}
+
+void Button::setTitleColor(const Rgb8& color) {
+  title_.color = color;
+  showTitle();
+}
+
+void Button::showTitle() {
+  // No label until there is something to say: most buttons carry their text in the picture.
+  if (!titleLabel() && title_.text.empty()) return;
+  Label* old = titleLabel();
+  bool changed = false;
+  Label* label = titleLabel_.apply(title_, changed);
+  if (changed && label) {
+    label->setAnchor(Vec2(0.5f, 0.5f));
+    replacePart(old, label);
+  }
+  centrePictures();
+}
+
 void Button::setContentSize(const Size& size) {
   Widget::setContentSize(size);
   if (normal_) centrePictures();
@@ -73,6 +106,7 @@ void Button::centrePictures() {
     sprite->setPosition(centre);
     sprite->setScale(zoom_);
   }
+  if (Label* label = titleLabel()) label->setPosition(centre);
 }
 
 void Button::refreshLook() {

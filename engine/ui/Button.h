@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
+#include "engine/ui/StyledLabel.h"
 #include "engine/ui/TextStyle.h"
 #include "engine/ui/Widget.h"
 
@@ -25,15 +26,18 @@ class Button : public Widget {
   const std::string& pressedPicture() const { return pressedPath_; }
   const std::string& disabledPicture() const { return disabledPath_; }
 
-  void setTitleText(const std::string& text) { title_.text = text; }
+  // The title is centred on the button and never changes its size.
+  void setTitleText(const std::string& text);
   const std::string& titleText() const { return title_.text; }
-  void setTitleFont(const std::string& font) { title_.font = font; }
+  void setTitleFont(const std::string& font);
   const std::string& titleFont() const { return title_.font; }
-  void setTitleFontSize(float size) { title_.fontSize = size; }
+  void setTitleFontSize(float size);
   float titleFontSize() const { return title_.fontSize; }
-  void setTitleColor(const Rgb8& color) { title_.color = color; }
+  void setTitleColor(const Rgb8& color);
   const Rgb8& titleColor() const { return title_.color; }
   const TextStyle& title() const { return title_; }
+  // Null until a title is set.
+  Label* titleLabel() const { return titleLabel_.label(); }
 
   void setPressedActionEnabled(bool enabled) { zoomOnPress_ = enabled; }
   bool isPressedActionEnabled() const { return zoomOnPress_; }
@@ -51,12 +55,14 @@ class Button : public Widget {
 
  private:
   void centrePictures();
+  void showTitle();
   void zoomTo(float target);
   void stepZoom(float dt);
 
   std::string normalPath_, pressedPath_, disabledPath_;
   RefPtr<Sprite> normal_, pressed_, disabled_;
   TextStyle title_;
+  StyledLabel titleLabel_;
   bool zoomOnPress_ = false;
   Look look_ = Look::Normal;
   float zoom_ = 1.f;

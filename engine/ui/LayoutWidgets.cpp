@@ -82,13 +82,16 @@ Widget* LayoutBuilder::make(const json::Value& node, const std::string& type) {
     text->setTextColor(fields_.color(node, "color", Rgb8::White));
     text->setAlignment(static_cast<HAlign>(fields_.choice(node, "hAlign", {"left", "center", "right"}, 0)),
                        static_cast<VAlign>(fields_.choice(node, "vAlign", {"top", "center", "bottom"}, 0)));
-    text->setContentSize(fields_.size(node, "size", Size()));
-    text->setDimensions(fields_.size(node, "dimensions", Size()));
+    if (fields_.has(node, "dimensions")) {
+      text->setDimensions(fields_.size(node, "dimensions", Size()));
+    } else if (fields_.has(node, "size")) {
+      text->setContentSize(fields_.size(node, "size", Size()));
+    }
     return text;
   }
   if (type == "TextBMFont") {
     TextBMFont* text = TextBMFont::create(fields_.text(node, "text"), fields_.font(node, "fontFile"));
-    text->setContentSize(fields_.size(node, "size", Size()));
+    if (fields_.has(node, "size")) text->setContentSize(fields_.size(node, "size", Size()));
     return text;
   }
   if (type == "TextAtlas") {

@@ -1,6 +1,23 @@
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
+namespace {
+
+// Shows the style through the label and makes the box the label's: the dimensions when set
+// (a height of 0 meaning the text's own), otherwise the text's natural size.
+Label* showStyle(StyledLabel& styled, const TextStyle& style, Node*& replaced) {
+  Label* old = styled.label();
+  bool changed = false;
+  Label* label = styled.apply(style, changed);
+  replaced = changed ? old : nullptr;
+  if (label && changed) {
+    label->setAnchor(Vec2(0.f, 0.f));
+    label->setPosition(0.f, 0.f);
+  }
+  return changed ? label : nullptr;
+}
+
+}  // namespace
 
 Text* Text::create(const std::string& text, const std::string& font, float fontSize) {
   Text* label = createObject<Text>();
@@ -15,6 +32,7 @@ Text* Text::create(const std::string& text, const std::string& font, float fontS
 bool Text::init() {
   if (!Widget::init()) return false;
   setAnchor(Vec2(0.5f, 0.5f));
+  styleChanged();
   return true;
 }
 
@@ -60,31 +78,46 @@ void Text::setDimensions(const Size& dimensions) {
 }
 
 void Text::styleChanged() {
-  if (style_.dimensions.width > 0.f || style_.dimensions.height > 0.f) setContentSize(style_.dimensions);
+  Node* replaced = nullptr;
+  if (Label* fresh = showStyle(label_, style_, replaced)) replacePart(replaced, fresh);
+  if (label()) setContentSize(label()->contentSize());
 }
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fontFile) {
   TextBMFont* label = createObject<TextBMFont>();
   if (!label) return nullptr;
-  label->style_.text = text;
   label->fontFile_ = fontFile;
+  label->setString(text);
   return label;
 }
 
 bool TextBMFont::init() {
   if (!Widget::init()) return false;
   setAnchor(Vec2(0.5f, 0.5f));
+  styleChanged();
   return true;
+}
+
+void TextBMFont::setString(const std::string& text) {
+  style_.text = text;
+  styleChanged();
 }
 
 void TextBMFont::setDimensions(const Size& dimensions) {
   style_.dimensions = dimensions;
-  if (dimensions.width > 0.f || dimensions.height > 0.f) setContentSize(dimensions);
+  styleChanged();
 }
 
 void TextBMFont::setAlignment(HAlign h, VAlign v) {
   style_.hAlign = h;
   style_.vAlign = v;
+  styleChanged();
+}
+
+void TextBMFont::styleChanged() {
+  Node* replaced = nullptr;
+  if (Label* fresh = showStyle(label_, style_, replaced)) replacePart(replaced, fresh);
+  if (label()) setContentSize(label()->contentSize());
 }
 
 }  // namespace engine::ui

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "engine/render/label/Label.h"
+#include "engine/ui/StyledLabel.h"
 #include "engine/ui/TextStyle.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
-// A TTF text. It keeps its string and style; drawing glyphs waits for the engine's labels
-// (see styleChanged). With dimensions set, its size is the dimensions.
+// A TTF text drawn by an inner label. Its box is the dimensions when set, otherwise the
+// text's natural size.
 class Text : public Widget {
  public:
   static Text* create(const std::string& text = "", const std::string& font = "", float fontSize = 24.f);
@@ -27,13 +29,14 @@ class Text : public Widget {
   void setAlignment(HAlign h, VAlign v);
   void setDimensions(const Size& dimensions);
   const TextStyle& style() const { return style_; }
-
- protected:
-  // Where a label is laid out again once the engine draws text.
-  virtual void styleChanged();
+  // The inner label; its dimensions and alignment may be set directly.
+  Label* label() const { return label_.label(); }
 
  private:
+  void styleChanged();
+
   TextStyle style_;
+  StyledLabel label_;
 };
 
 // A bitmap-font text: not a Text, with the same string and style and a glyph atlas picture.
@@ -42,17 +45,23 @@ class TextBMFont : public Widget {
   static TextBMFont* create(const std::string& text = "", const std::string& fontFile = "");
   bool init() override;
 
-  void setString(const std::string& text) { style_.text = text; }
+  void setString(const std::string& text);
   const std::string& getString() const { return style_.text; }
   void setFontFile(const std::string& path) { fontFile_ = path; }
   const std::string& fontFile() const { return fontFile_; }
   void setDimensions(const Size& dimensions);
   void setAlignment(HAlign h, VAlign v);
   const TextStyle& style() const { return style_; }
+  // The inner label (the default font until bitmap fonts are drawn); its dimensions and
+  // alignment may be set directly.
+  Label* label() const { return label_.label(); }
 
  private:
+  void styleChanged();
+
   TextStyle style_;
   std::string fontFile_;
+  StyledLabel label_;
 };
 
 }  // namespace engine::ui

@@ -4,14 +4,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/label/TextAlign.h"
 
 namespace engine::ui {
 
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
+using engine::HAlign;
+using engine::VAlign;
 
-// What a text or a title shows. Glyphs are drawn once the engine has labels; until then the
-// widgets keep these properties and draw no text.
+// What a text or a title shows; the widgets draw it through an inner engine label.
 struct TextStyle {
   std::string text;
   std::string font;  // TTF path; "" = the default font

@@ -163,6 +163,22 @@ void Widget::removePart(Node* part) {
                parts_.end());
 }
 
+void Widget::replacePart(Node* old, Node* fresh) {
+  for (RefPtr<Node>& held : parts_) {
+    if (old && held.get() == old) {
+      if (fresh) {
+        held = fresh;
+        fresh->updateDisplayed(opacityCascades_ ? displayedOpacity_ : 255,
+                               colorCascades_ ? displayedColor_ : Rgb8::White);
+      } else {
+        removePart(old);
+      }
+      return;
+    }
+  }
+  addPart(fresh);
+}
+
 void Widget::updateDisplayed(uint8_t parentOpacity, const Rgb8& parentColor) {
   Node::updateDisplayed(parentOpacity, parentColor);
   const uint8_t opacity = opacityCascades_ ? displayedOpacity_ : 255;

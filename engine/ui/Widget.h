@@ -53,6 +53,8 @@ class Widget : public Node {
   // Pictures and labels drawn by the widget itself, in order, before its non-negative children.
   void addPart(Node* part);
   void removePart(Node* part);
+  // Puts `fresh` where `old` was drawn (either may be null).
+  void replacePart(Node* old, Node* fresh);
   // Called when the pressed or bright look may have changed.
   virtual void refreshLook() {}
   // A release inside the box, before the handler hears Ended.

@@ -7,6 +7,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 
 namespace uitest {
@@ -59,6 +60,46 @@ TEST_F(WidgetsTest, CheckBoxTogglesOnReleaseOnly) {
   EXPECT_TRUE(box->showsCrossDisabled());
   EXPECT_FALSE(box->showsCross());
   EXPECT_FALSE(box->showsBackground());
+}
+
+TEST_F(WidgetsTest, TextDrawsThroughItsLabel) {
+  ui::Text* text = ui::Text::create("Hi", "", 24);
+  ASSERT_NE(text->label(), nullptr);
+  const Size shortSize = text->contentSize();
+  EXPECT_GT(shortSize.width, 0.f);
+  text->setString("Hi there, a longer line");
+  EXPECT_GT(text->contentSize().width, shortSize.width);
+  EXPECT_EQ(text->label()->text(), "Hi there, a longer line");
+  text->setDimensions(Size(380, 130));
+  EXPECT_EQ(text->contentSize(), Size(380, 130));
+  text->setAlignment(HAlign::Center, VAlign::Center);
+  EXPECT_EQ(text->label()->hAlign(), HAlign::Center);
+  EXPECT_EQ(text->childCount(), 0u);
+  text->setFontSize(40);  // a new label for the new size
+  EXPECT_EQ(text->label()->fontSize(), 40.f);
+  text->setOpacity(100);
+  EXPECT_EQ(text->label()->displayedOpacity(), 100);
+
+  ui::TextBMFont* bitmap = ui::TextBMFont::create("Hello", "font.png");
+  ASSERT_NE(bitmap->label(), nullptr);
+  bitmap->label()->setDimensions(380, 130);
+  bitmap->label()->setAlignment(HAlign::Center, VAlign::Center);
+  EXPECT_EQ(bitmap->label()->dimensions(), Size(380, 130));
+  EXPECT_EQ(bitmap->getString(), "Hello");
+}
+
+TEST_F(WidgetsTest, ButtonTitleIsCentredAndKeepsTheSize) {
+  writePicture("btn.png", 120, 60);
+  ui::Button* button = ui::Button::create("btn.png");
+  EXPECT_EQ(button->titleLabel(), nullptr);
+  button->setTitleText("A caption far wider than the button picture");
+  ASSERT_NE(button->titleLabel(), nullptr);
+  EXPECT_EQ(button->contentSize(), Size(120, 60));
+  EXPECT_EQ(button->titleLabel()->position(), Vec2(60, 30));
+  button->setTitleColor(Rgb8(0, 0, 128));
+  EXPECT_EQ(button->titleLabel()->textColor(), Rgba8(0, 0, 128, 255));
+  button->setOpacity(128);
+  EXPECT_EQ(button->titleLabel()->displayedOpacity(), 128);
 }
 
 TEST_F(WidgetsTest, TextAtlasCutsDigitsAndSkipsOthers) {
