@@ -4,6 +4,7 @@
 
 #include "engine/ext/Control.h"
 #include "engine/ext/NineSlice.h"
+#include "engine/render/label/Label.h"
 
 namespace engine::ext {
 
@@ -19,9 +20,10 @@ class ControlButton : public Control {
   void setPreferredSize(const Size& size);
   const Size& preferredSize() const { return preferredSize_; }
   NineSlice* background() const { return background_.get(); }
-  // The title text; drawn once the engine has labels.
-  void setTitle(const std::string& title) { title_ = title; }
+  // A title centred on the button in the default font; null label until one is set.
+  void setTitle(const std::string& title);
   const std::string& title() const { return title_; }
+  Label* titleLabel() const { return titleLabel_.get(); }
 
  private:
   void fit();
@@ -29,6 +31,7 @@ class ControlButton : public Control {
   RefPtr<NineSlice> background_;
   Size preferredSize_;
   std::string title_;
+  RefPtr<Label> titleLabel_;
 };
 
 }  // namespace engine::ext

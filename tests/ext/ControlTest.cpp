@@ -60,6 +60,11 @@ TEST_F(ControlTest, PreferredSizeIsThePicturesUntilSet) {
   button->setPreferredSize(Size(160, 60));
   EXPECT_EQ(button->contentSize(), Size(160, 60));
   EXPECT_EQ(button->background()->preferredSize(), Size(160, 60));
+  EXPECT_EQ(button->titleLabel(), nullptr);
+  button->setTitle("Close");
+  ASSERT_NE(button->titleLabel(), nullptr);
+  EXPECT_EQ(button->titleLabel()->position(), Vec2(80, 30));
+  EXPECT_EQ(button->contentSize(), Size(160, 60));
 }
 
 TEST_F(ControlTest, ReleaseInsideOutsideAndCancel) {
@@ -70,7 +75,8 @@ TEST_F(ControlTest, ReleaseInsideOutsideAndCancel) {
   EXPECT_FALSE(button->isHighlighted());
   drag(205, 200);
   lift(205, 200);
-  EXPECT_THAT(events, ElementsAre("down", "dragInside", "exit", "dragOutside", "enter", "dragInside", "upInside"));
+  EXPECT_THAT(events,
+              ElementsAre("down", "dragInside", "exit", "dragOutside", "enter", "dragInside", "upInside"));
 
   events.clear();
   press(200, 200);
