@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/menu/SpriteMenuItem.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 
@@ -19,6 +21,25 @@ engine::Texture* Utils::getUITexture(const char* path) {
 }
 
 engine::Texture* Utils::getContentTexture(const char* path) { return getUITexture(path); }
+
+engine::SpriteMenuItem* Utils::getMenuItemSprite(const char* normal, const char* selected,
+                                                 engine::Node* parent, engine::MenuItem::Callback selector) {
+  engine::SpriteMenuItem* item =
+      engine::SpriteMenuItem::create(getUISprite(normal), getUISprite(selected), std::move(selector));
+  if (item && parent) parent->addChild(item);
+  return item;
+}
+
+engine::SpriteMenuItem* Utils::getMenuItemSpriteWithFrameName(const char* normal, const char* selected,
+                                                              engine::Node* parent,
+                                                              engine::MenuItem::Callback selector) {
+  engine::FrameCache& frames = engine::FrameCache::instance();
+  engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
+      engine::Sprite::create(frames.find(normal ? normal : "")),
+      engine::Sprite::create(frames.find(selected ? selected : "")), std::move(selector));
+  if (item && parent) parent->addChild(item);
+  return item;
+}
 
 bool Utils::isExistFile(const char* path) {
   if (!path) return false;
