@@ -62,7 +62,7 @@ void Panel::fitPicture() {
 }
 
 void Panel::visit(Renderer& renderer, const Affine& parentToWorld) {
-  if (!clipping_ || !visible_) {
+  if (!clipsTouches() || !visible_) {
     Widget::visit(renderer, parentToWorld);
     return;
   }

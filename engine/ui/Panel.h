@@ -30,6 +30,7 @@ class Panel : public Widget, public TouchClip {
 
   void setClipping(bool clipping) { clipping_ = clipping; }
   bool isClipping() const { return clipping_; }
+  // Drawing and touches are clipped alike.
   bool clipsTouches() const override { return isClipping(); }
 
   void setContentSize(const Size& size) override;

@@ -115,6 +115,7 @@ TEST_F(LayoutReaderTest, ReadsEveryTypeIntoTheTree) {
   EXPECT_EQ(list->innerSize(), Size(500, 720));
   EXPECT_TRUE(list->isBounce());
   EXPECT_EQ(list->innerPosition(), Vec2(0, -160));  // top edge at the view's top
+  EXPECT_TRUE(list->clipsTouches());                // always, whatever the panel fields say
   Node* buy = ui::findByName(root, "btn_buy1");
   ASSERT_NE(buy, nullptr);
   EXPECT_EQ(buy->parent(), list->inner());

@@ -221,6 +221,13 @@ class ScrollViewTest : public UiTest {
   ui::ScrollView* view = nullptr;
 };
 
+TEST_F(ScrollViewTest, AlwaysClipsItsDrawing) {
+  view->setClipping(false);
+  RecordingRenderer renderer;
+  view->visit(renderer, Affine::Identity);
+  EXPECT_THAT(renderer.clips, ElementsAre(Rect(0, 0, 500, 560)));
+}
+
 TEST_F(ScrollViewTest, InnerStartsTopAlignedAndIsRaisedToTheView) {
   EXPECT_EQ(innerY(), -160.f);
   view->setInnerSize(Size(100, 100));
