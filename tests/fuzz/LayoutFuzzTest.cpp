@@ -102,6 +102,13 @@ TEST(LayoutFuzz, SeedsAndEdgeInputs) {
                                 std::string("{\"format\":1,\"root\":{\"type\":\"Panel\"}}\0x", 36)}) {
     feed(odd);
   }
+  // Sizes a font, a picture or an atlas cannot take.
+  feed(R"({ "format": 1, "root": { "type": "Panel", "size": [3e38, 3e38], "children": [
+      { "type": "Text", "text": "WWW", "fontSize": 100000, "dimensions": [1e-30, 3e38] },
+      { "type": "Text", "text": "WWW", "fontSize": -50 },
+      { "type": "Button", "titleText": "x", "titleSize": 0 },
+      { "type": "TextAtlas", "text": "99999", "itemWidth": 0.0001, "itemHeight": 1e30 },
+      { "type": "ScrollView", "size": [1, 1], "innerSize": [3e38, 3e38] } ] } })");
   // Nesting as deep as the parser allows.
   std::string deep = R"({"format":1,"root":)";
   for (int i = 0; i < 60; ++i) deep += R"({"type":"Panel","children":[)";
