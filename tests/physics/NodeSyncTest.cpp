@@ -19,29 +19,39 @@ Vec2 expectedOrigin(const Node* node, const Vec2& anchorAtAttach) {
   return node->toWorld(Vec2(size.width / 2, size.height / 2) + shift);
 }
 
+using NodeChange = void (*)(Node*);
+void noChange(Node*) {}
+void anchorTo085(Node* node) { node->setAnchor(Vec2(0.5f, 0.85f)); }
+void movedByTheGame(Node* node) { node->setPosition(node->position() + Vec2(40, 0)); }
+void turnedByTheGame(Node* node) { node->setRotation(75); }
+void newPicture(Node* node) { node->setContentSize(Size(60, 80)); }
+
 struct SyncCase {
   const char* label;
   Vec2 anchor;
-  bool anchorChangedAfter;  // to (0.5, 0.85) once the body is on
-  bool parentTransformed;   // parent moved, turned 90 degrees and scaled 2
-  bool movedByGame;         // the game moves the node after the first step
+  bool parentTransformed;  // parent moved, turned 90 degrees and scaled 2
   bool rotationOff;
   bool dynamic;
+  NodeChange onceAttached;  // right after the body is attached
+  NodeChange afterAStep;    // after the first step, then one more step
 };
 
 const SyncCase kSyncCases[] = {
-    {"static, anchor (0, 0)", {0, 0}, false, false, false, false, false},
-    {"static, anchor (0.5, 0.5)", {0.5f, 0.5f}, false, false, false, false, false},
-    {"static, anchor (0.52, 0.28)", {0.52f, 0.28f}, false, false, false, false, false},
-    {"static, anchor changed after the body", {0.5f, 0.5f}, true, false, false, false, false},
-    {"static, parent moved, turned and scaled", {0.5f, 0.5f}, false, true, false, false, false},
-    {"static, node moved by the game", {0.5f, 0.5f}, false, false, true, false, false},
-    {"dynamic, anchor (0, 0)", {0, 0}, false, false, false, false, true},
-    {"dynamic, anchor (0.52, 0.28)", {0.52f, 0.28f}, false, false, false, false, true},
-    {"dynamic, anchor changed after the body", {0.5f, 0.5f}, true, false, false, false, true},
-    {"dynamic, parent moved, turned and scaled", {0.2f, 0.7f}, false, true, false, false, true},
-    {"dynamic, node moved by the game", {0.5f, 0.5f}, false, false, true, false, true},
-    {"dynamic, rotation off", {0.5f, 0.5f}, false, true, false, true, true},
+    {"static, anchor (0, 0)", {0, 0}, false, false, false, noChange, noChange},
+    {"static, anchor (0.5, 0.5)", {0.5f, 0.5f}, false, false, false, noChange, noChange},
+    {"static, anchor (0.52, 0.28)", {0.52f, 0.28f}, false, false, false, noChange, noChange},
+    {"static, anchor changed after the body", {0.5f, 0.5f}, false, false, false, anchorTo085, noChange},
+    {"static, parent moved, turned and scaled", {0.5f, 0.5f}, true, false, false, noChange, noChange},
+    {"static, node moved by the game", {0.5f, 0.5f}, false, false, false, noChange, movedByTheGame},
+    {"static, node turned by the game", {0.3f, 0.5f}, true, false, false, noChange, turnedByTheGame},
+    {"static, new picture size", {0.5f, 0.5f}, false, false, false, noChange, newPicture},
+    {"dynamic, anchor (0, 0)", {0, 0}, false, false, true, noChange, noChange},
+    {"dynamic, anchor (0.52, 0.28)", {0.52f, 0.28f}, false, false, true, noChange, noChange},
+    {"dynamic, anchor changed after the body", {0.5f, 0.5f}, false, false, true, anchorTo085, noChange},
+    {"dynamic, parent moved, turned and scaled", {0.2f, 0.7f}, true, false, true, noChange, noChange},
+    {"dynamic, node moved by the game", {0.5f, 0.5f}, false, false, true, noChange, movedByTheGame},
+    {"dynamic, node turned by the game", {0.5f, 0.5f}, false, false, true, noChange, turnedByTheGame},
+    {"dynamic, rotation off", {0.5f, 0.5f}, true, true, true, noChange, noChange},
 };
 
 std::vector<SyncCase> dynamicCases() {
@@ -77,12 +87,10 @@ TEST_P(NodeSync, BodyMatchesNodeAndWritesBack) {
   if (c.rotationOff) body->setRotationEnabled(false);
   const Vec2 velocity(30, -20);
   body->setVelocity(velocity);
-  if (c.anchorChangedAfter) node->setAnchor(Vec2(0.5f, 0.85f));
+  c.onceAttached(node);
   frames(1);
-  if (c.movedByGame) {
-    node->setPosition(node->position() + Vec2(40, 0));
-    frames(1);
-  }
+  c.afterAStep(node);
+  frames(1);
 
   const Vec2 origin = expectedOrigin(node, c.anchor);
   EXPECT_NEAR(body->getPosition().x, origin.x, 0.01f);
@@ -112,7 +120,9 @@ TEST_P(NodeWriteBack, NodeFollowsTheBody) {
   PhysicsBody* body = PhysicsBody::createCircle(20);
   setPhysicsBody(node, body);
   if (c.rotationOff) body->setRotationEnabled(false);
-  if (c.anchorChangedAfter) node->setAnchor(Vec2(0.5f, 0.85f));
+  c.onceAttached(node);
+  frames(1);
+  c.afterAStep(node);
   frames(1);
   const Vec2 start = body->getPosition();
   const float startRotation = body->getRotation();
@@ -134,6 +144,19 @@ TEST_P(NodeWriteBack, NodeFollowsTheBody) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NodeSync, ::testing::ValuesIn(kSyncCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Cases, NodeWriteBack, ::testing::ValuesIn(dynamicCases()), caseName);
+
+// A transition moves the scene itself; the world works in the scene's own space.
+TEST_F(PhysicsTest, MovingTheSceneLeavesItsBodiesAlone) {
+  addFloor(100);
+  Node* ball = addBall(Vec2(300, 150), 20);
+  frames(60);
+  const Vec2 rest = physicsBody(ball)->getPosition();
+  scene->setPosition(250, -40);
+  frames(1);
+  EXPECT_NEAR(physicsBody(ball)->getPosition().x, rest.x, 1e-3f);
+  EXPECT_NEAR(physicsBody(ball)->getPosition().y, rest.y, 0.1f);
+  EXPECT_LT(physicsBody(ball)->getVelocity().length(), 5.f) << "not flung";
+}
 
 TEST_F(PhysicsTest, AnchorOffsetMeasuresFromTheCentre) {
   Node* node = addNode(Vec2(0, 0), Size(100, 50), Vec2(0.52f, 0.28f));
