@@ -163,7 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    ui::TouchPhase::Began,
                                    [](WidgetTouchTest& t) { t.button->removeFromParent(); },
                                    {322, 482},
-                                   {"btn.began"}}));
+                                   {"btn.began"}},
+                      MidTouchCase{"root removed in ended",
+                                   ui::TouchPhase::Ended,
+                                   [](WidgetTouchTest& t) { t.root->removeFromParent(); },
+                                   {322, 482},
+                                   {"btn.began", "btn.moved", "btn.ended"}}));
 
 TEST_F(WidgetTouchTest, MovesAndSystemCancel) {
   press(320, 480);

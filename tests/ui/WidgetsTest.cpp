@@ -193,6 +193,22 @@ TEST_F(WidgetsTest, PanelFillFollowsTheNodesOpacity) {
   EXPECT_THAT(renderer.clips, ElementsAre(Rect(10, 20, 100, 50)));
 }
 
+TEST_F(WidgetsTest, OpacityReachesPicturesAndChildWidgets) {
+  writePicture("btn.png", 120, 60);
+  ui::Panel* panel = ui::Panel::create();
+  ui::Button* button = ui::Button::create("btn.png");
+  panel->addChild(button);
+  panel->setOpacity(128);
+  RecordingRenderer renderer;
+  panel->visit(renderer, Affine::Identity);
+  ASSERT_THAT(renderer.quads, SizeIs(1));
+  EXPECT_EQ(renderer.quads[0].vertices[0].color.a, 128);
+  button->setOpacity(0);
+  renderer.quads.clear();
+  panel->visit(renderer, Affine::Identity);
+  EXPECT_EQ(renderer.quads[0].vertices[0].color.a, 0);
+}
+
 TEST_F(WidgetsTest, PanelPictureStretchesOverTheBox) {
   writePicture("back.png", 50, 20);
   ui::Panel* panel = ui::Panel::create();
