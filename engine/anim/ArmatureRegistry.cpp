@@ -8,8 +8,9 @@
 namespace engine::anim {
 
 ArmatureRegistry& ArmatureRegistry::instance() {
-  static ArmatureRegistry registry;
-  return registry;
+  // Never destroyed at exit: its textures must not outlive the renderer; shutdown calls clear().
+  static auto* registry = new ArmatureRegistry();
+  return *registry;
 }
 
 bool ArmatureRegistry::registerFile(const std::string& path) {

@@ -29,7 +29,7 @@ class ArmatureRegistry {
   // The texture loaded for that armature (the cache's placeholder when it is missing).
   Texture* textureOf(const std::string& name) const;
 
-  // Forgets everything (tests, shutdown).
+  // Forgets everything; the host calls it at shutdown, before the director goes.
   void clear();
 
  private:

@@ -7,8 +7,9 @@
 namespace engine::physics {
 namespace {
 std::vector<BodyLink*>& registry() {
-  static std::vector<BodyLink*> links;
-  return links;
+  // Outlives static destructors, as links may die with a director torn down at exit.
+  static auto* links = new std::vector<BodyLink*>();
+  return *links;
 }
 }  // namespace
 
