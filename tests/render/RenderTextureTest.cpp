@@ -134,6 +134,16 @@ TEST_F(RenderTest, RenderTextureInsideAFrameRestoresTheFrameTarget) {
   EXPECT_TRUE(near(imagePixel(canvas->readImage(), 1, 1), kGreen));
 }
 
+TEST_F(RenderTest, EndWithoutBeginLeavesTheFrameTargetInPlace) {
+  RenderTexture* canvas = RenderTexture::create(8, 8);
+  renderer().beginFrame();
+  canvas->end();
+  cornerSprite(4, kRed, 10, 10)->visit(renderer(), Affine::Identity);
+  renderer().endFrame();
+  frame_ = renderer().readFrame();
+  EXPECT_TRUE(near(pixel(12, 12), kRed));
+}
+
 TEST_F(RenderTest, ClipNodeClipsInsideRenderTextureWithStencil) {
   RenderTexture* canvas = RenderTexture::create(16, 16, PixelFormat::RGBA8888, DepthStencil::D24S8);
   ClipNode* clip = ClipNode::create(cornerSprite(8, kWhite, 0, 0));

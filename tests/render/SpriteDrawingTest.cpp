@@ -125,6 +125,18 @@ TEST_F(RenderTest, RawTrianglesWithRawPixelTexture) {
   EXPECT_TRUE(near(pixel(35, 35), kBlack));
 }
 
+TEST_F(RenderTest, TrianglesWithIndicesPastTheVerticesAreRefused) {
+  const Rgba8 c = kGreen;
+  const Vertex vertices[3] = {{0, 0, 0, 0, c}, {40, 0, 1, 0, c}, {0, 40, 0, 1, c}};
+  const uint16_t bad[3] = {0, 1, 7};
+  renderer().beginFrame();
+  renderer().drawTriangles(nullptr, vertices, 3, bad, 3, BlendMode::AlphaPremultiplied, nullptr);
+  renderer().endFrame();
+  frame_ = renderer().readFrame();
+  EXPECT_TRUE(near(pixel(5, 5), kBlack));
+  EXPECT_EQ(warningsContaining("beyond the 3 vertices"), 1u);
+}
+
 TEST_F(RenderTest, DroppedTextureFreesItsGlTexture) {
   Texture* texture = solidTexture(4, 4, kRed);
   texture->retain();
