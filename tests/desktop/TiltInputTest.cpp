@@ -13,6 +13,8 @@ struct TiltCase {
   double x, y;
 };
 
+void PrintTo(const TiltCase& c, std::ostream* out) { *out << c.name; }
+
 class TiltCases : public ::testing::TestWithParam<TiltCase> {};
 
 TEST_P(TiltCases, ArrowsAndWheelMakeTheReading) {

@@ -39,6 +39,8 @@ struct ClipCase {
   bool faintHalf, opaqueHalf, outside;  // whether red shows there
 };
 
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
 class ClipNodeTest : public RenderTest, public ::testing::WithParamInterface<ClipCase> {};
 
 TEST_P(ClipNodeTest, ShowsChildrenWhereTheStencilMarks) {
@@ -141,6 +143,10 @@ struct SectorCase {
   bool clockwise;
   bool topRight, bottomRight, bottomLeft, topLeft;  // quadrant centres shown
 };
+
+void PrintTo(const SectorCase& c, std::ostream* out) {
+  *out << c.degrees << (c.clockwise ? " clockwise" : " counter-clockwise");
+}
 
 class ClipSectorTest : public RenderTest, public ::testing::WithParamInterface<SectorCase> {};
 

@@ -15,6 +15,10 @@ struct AnchorCase {
   int left, bottom;  // where a 10 x 10 sprite at (30, 30) lands
 };
 
+void PrintTo(const AnchorCase& c, std::ostream* out) {
+  *out << "anchor (" << c.anchor.x << ", " << c.anchor.y << ")";
+}
+
 class SpritePlacement : public RenderTest, public ::testing::WithParamInterface<AnchorCase> {};
 
 TEST_P(SpritePlacement, AnchorPointSitsAtThePosition) {
@@ -197,6 +201,8 @@ struct ResolutionCase {
   Vec2 pixel;  // where it lands in the frame (y up)
   float scale;
 };
+
+void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.name; }
 
 class DesignResolutionTest : public RenderTest, public ::testing::WithParamInterface<ResolutionCase> {
  protected:

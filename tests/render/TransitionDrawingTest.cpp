@@ -23,6 +23,8 @@ Scene* filledScene(Rgba8 color) {
   return scene;
 }
 
+void PrintTo(const TransitionCase& c, std::ostream* out) { *out << c.name; }
+
 class TransitionDrawing : public RenderTest, public ::testing::WithParamInterface<TransitionCase> {};
 
 TEST_P(TransitionDrawing, ShowsBothScenesThroughItsMask) {
