@@ -2,6 +2,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/runtime/View.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "tests/render/RenderFixture.h"
 
 namespace engine::test {
@@ -132,6 +135,37 @@ TEST_F(RenderTest, RenderTextureInsideAFrameRestoresTheFrameTarget) {
   EXPECT_TRUE(near(pixel(52, 12), kGreen));
   EXPECT_TRUE(near(pixel(2, 2), kBlack)) << "the canvas drawing stays in the canvas";
   EXPECT_TRUE(near(imagePixel(canvas->readImage(), 1, 1), kGreen));
+}
+
+// A frame of 128 x 192 pixels for a 64 x 96 point design.
+class CaptureTest : public RenderTest {
+ protected:
+  void SetUp() override { makeGraphics(128, 192); }
+};
+
+TEST_F(CaptureTest, VisibleSizeCaptureEqualsTheScreenAtDesignResolution) {
+  View* view = View::createWithFrame("test", Size(128, 192));
+  Director::getInstance()->setView(view);
+  view->setDesignResolutionSize(64, 96, ResolutionPolicy::NoBorder);
+  Scene* scene = Scene::create();
+  Layer* layer = Layer::create();
+  layer->addChild(cornerSprite(16, kRed, 8, 70));
+  layer->addChild(cornerSprite(20, kGreen, 40, 4));
+  scene->addChild(layer);
+  drawFrame(scene);
+  RenderTexture* capture = RenderTexture::create(64, 96, PixelFormat::RGBA8888, DepthStencil::D24S8);
+  capture->begin();
+  layer->visit();
+  capture->end();
+  Image* content = capture->readImage();
+  for (int y = 2; y < 96; y += 6) {
+    for (int x = 2; x < 64; x += 6) {
+      const Rgba8 screen = pixel(2 * x + 1, 2 * y + 1);
+      const Rgba8 captured = imagePixel(content, x, y);
+      ASSERT_TRUE(near(Rgba8(captured.r, captured.g, captured.b, 255), screen))
+          << "at (" << x << ", " << y << ")";
+    }
+  }
 }
 
 TEST_F(RenderTest, EndWithoutBeginLeavesTheFrameTargetInPlace) {
