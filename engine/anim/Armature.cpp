@@ -17,9 +17,11 @@ Size restSize(const BoneData& bone, const Texture* texture) {
 }
 }  // namespace
 
-Armature* Armature::create(const std::string& name) { return createObject<Armature>(name); }
+Armature* Armature::create(const std::string& name) {
+  return createObjectWith<Armature>(&Armature::initWithName, name);
+}
 
-bool Armature::init(const std::string& name) {
+bool Armature::initWithName(const std::string& name) {
   data_ = ArmatureRegistry::instance().find(name);
   if (!data_) {
     logAt(LogLevel::Error, "armature %s is not registered", name.c_str());

@@ -17,7 +17,7 @@ class Armature : public Node {
  public:
   // Null (logged) for a name nobody registered.
   static Armature* create(const std::string& name);
-  bool init(const std::string& name);
+  bool initWithName(const std::string& name);
 
   // -1 takes the file's duration and loop; a loop above 0 loops. False (logged) for an unknown
   // movement, which leaves what plays alone.

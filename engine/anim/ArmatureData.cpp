@@ -106,7 +106,9 @@ MovementData readMovement(const Json& json, const std::vector<BoneData>& bones, 
   movement.tracks.resize(bones.size());
   const Json& tracks = field(json, "tracks", where);
   if (!tracks.is_object()) throw FormatError(where + " tracks is not an object");
-  for (const auto& [boneName, keys] : tracks.items()) {
+  for (const auto& item : tracks.items()) {
+    const std::string boneName = item.key();
+    const Json& keys = item.value();
     auto bone =
         std::find_if(bones.begin(), bones.end(), [&](const BoneData& b) { return b.name == boneName; });
     if (bone == bones.end()) throw FormatError(where + " has a track for an unknown bone " + boneName);

@@ -92,9 +92,11 @@ cpSpaceDebugColor colorForShape(cpShape* shape, cpDataPointer) {
 }
 }  // namespace
 
-DebugDrawNode* DebugDrawNode::create(PhysicsWorld* world) { return createObject<DebugDrawNode>(world); }
+DebugDrawNode* DebugDrawNode::create(PhysicsWorld* world) {
+  return createObjectWith<DebugDrawNode>(&DebugDrawNode::initWithWorld, world);
+}
 
-bool DebugDrawNode::init(PhysicsWorld* world) {
+bool DebugDrawNode::initWithWorld(PhysicsWorld* world) {
   if (!Node::init()) return false;
   world_ = world;
   setName("physics-debug-draw");

@@ -10,7 +10,7 @@ class PhysicsWorld;
 class DebugDrawNode : public Node {
  public:
   static DebugDrawNode* create(PhysicsWorld* world);
-  bool init(PhysicsWorld* world);
+  bool initWithWorld(PhysicsWorld* world);
   // The world is going away.
   void forgetWorld() { world_ = nullptr; }
   void draw(Renderer& renderer, const Affine& toWorld) override;
