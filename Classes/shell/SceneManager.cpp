@@ -12,33 +12,29 @@
 using engine::Director;
 using engine::Scene;
 
-void SceneManager::replaceScene(Scene* scene) {
+namespace {
+
+// Replaces or pushes; with nothing running yet, both run the first scene. Null switches nothing.
+void switchTo(Scene* scene, bool push) {
   if (!scene) {
-    engine::logAt(engine::LogLevel::Error,
-                  "SceneManager: the scene could not be made; staying on this screen");
+    engine::logAt(engine::LogLevel::Error, "SceneManager: the scene could not be made; staying on this screen");
     return;
   }
   Director* director = Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
+  if (!director->getRunningScene()) {
     director->runWithScene(scene);
+  } else if (push) {
+    director->pushScene(scene);
+  } else {
+    director->replaceScene(scene);
   }
 }
 
-void SceneManager::showScene(Scene* scene) {
-  if (!scene) {
-    engine::logAt(engine::LogLevel::Error,
-                  "SceneManager: the scene could not be made; staying on this screen");
-    return;
-  }
-  Director* director = Director::getInstance();
-  if (director->getRunningScene()) {
-    director->pushScene(scene);
-  } else {
-    director->runWithScene(scene);
-  }
-}
+}  // namespace
+
+void SceneManager::replaceScene(Scene* scene) { switchTo(scene, false); }
+
+void SceneManager::showScene(Scene* scene) { switchTo(scene, true); }
 
 void SceneManager::popScene() { Director::getInstance()->popScene(); }
 
