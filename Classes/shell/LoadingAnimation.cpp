@@ -1,11 +1,13 @@
 #include "shell/LoadingAnimation.h"
 
-#include "engine/core/Log.h"
+#include "engine/anim/ArmatureRegistry.h"
 
 const char* const kLoadingAnimationFile = "images/loading/loading3.ExportJson";
 
 void registerLoadingAnimation() {
-  engine::log("animation registry not built yet: %s", kLoadingAnimationFile);
+  engine::anim::ArmatureRegistry::instance().registerFile(kLoadingAnimationFile);
 }
 
-void forgetLoadingAnimation() {}
+void forgetLoadingAnimation() {
+  engine::anim::ArmatureRegistry::instance().forgetFile(kLoadingAnimationFile);
+}

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "GameHost.h"
+#include "engine/anim/ArmatureRegistry.h"
 #include "engine/runtime/View.h"
 #include "engine/storage/Settings.h"
 #include "shell/HomeScene.h"
@@ -48,6 +49,14 @@ TEST(StartupTest, HomeComesTwoSecondsAfterTheSplashThenTheNewsOnce) {
   EXPECT_EQ(Director::getInstance()->sceneCount(), 1u);
   host->wait(3);
   EXPECT_EQ(countLog(*host, "loading: the news message needs the platform bridge"), 1);
+}
+
+TEST(StartupTest, TheLoadingAnimationIsRegisteredAtLaunchAndForgottenWithTheSplash) {
+  auto host = bootGame();
+  engine::anim::ArmatureRegistry& registry = engine::anim::ArmatureRegistry::instance();
+  EXPECT_TRUE(registry.isRegistered("images/loading/loading3.ExportJson"));
+  host->wait(2.1);  // the splash scene was replaced and released
+  EXPECT_FALSE(registry.isRegistered("images/loading/loading3.ExportJson"));
 }
 
 TEST(StartupTest, SplashSitsOnTheScreenCentreOnEveryShape) {
