@@ -72,6 +72,8 @@ bool RenderTexture::init(int width, int height, PixelFormat, DepthStencil depthS
 
 RenderTexture::~RenderTexture() {
   NotificationCenter::getInstance()->removeAllObservers(this);
+  // The renderer must not keep drawing into a framebuffer that is going away.
+  while (openBegins_ > 0) end();
   if (target_ && targetEpoch_ != GlRenderer::contextEpoch()) target_->abandon();
 }
 

@@ -168,6 +168,19 @@ TEST_F(CaptureTest, VisibleSizeCaptureEqualsTheScreenAtDesignResolution) {
   }
 }
 
+TEST_F(RenderTest, RenderTextureDroppedWhileBegunHandsTheTargetBack) {
+  RenderTexture* canvas = RenderTexture::create(8, 8);
+  canvas->retain();
+  renderer().beginFrame();
+  canvas->begin();
+  canvas->release();
+  AutoreleasePool::instance().drain();
+  cornerSprite(4, kRed, 10, 10)->visit(renderer(), Affine::Identity);
+  renderer().endFrame();
+  frame_ = renderer().readFrame();
+  EXPECT_TRUE(near(pixel(12, 12), kRed));
+}
+
 TEST_F(RenderTest, EndWithoutBeginLeavesTheFrameTargetInPlace) {
   RenderTexture* canvas = RenderTexture::create(8, 8);
   renderer().beginFrame();
