@@ -19,6 +19,8 @@ constexpr int kDeadZone = 5;
 // A touch that ends closer than this to its start, along the axis, is a tap.
 constexpr float kClickDistance = 10.f;
 constexpr float kStepSeconds = 0.5f;
+constexpr int kGlideTag = 0x6d11;
+const char* const kGlideReportKey = "grid.glide.report";
 
 int roundUpDivision(int count, int per) { return (count + per - 1) / per; }
 
@@ -315,8 +317,20 @@ void DravGridView::adjustScrollView(float scrolled) {
   const float seconds = std::abs(rest / step);
   // Its own deceleration would fight the snap.
   scrollView->unscheduleAllCallbacks();
-  scrollView->animateContentOffset(axisPoint(target), seconds);
-  runAction(Sequence::create(Delay::create(seconds), Call::create([this] { unlock(); })));
+  glideThenUnlock(target, seconds);
+}
+
+void DravGridView::glideThenUnlock(float target, float seconds) {
+  // One action moves the content and unlocks, so the end report has the final offset.
+  container->stopActionByTag(kGlideTag);
+  schedule([this](float) { scrollViewDidScroll(scrollView); }, 0, kGlideReportKey);
+  Action* glide = Sequence::create(MoveTo::create(seconds, axisPoint(target)), Call::create([this] {
+                                     unschedule(kGlideReportKey);
+                                     scrollViewDidScroll(scrollView);
+                                     unlock();
+                                   }));
+  glide->setTag(kGlideTag);
+  container->runAction(glide);
 }
 
 void DravGridView::unlock() {
@@ -348,8 +362,7 @@ void DravGridView::moveNextStep() {
     unlock();
     return;
   }
-  scrollView->animateContentOffset(axisPoint(axisOffset() - step), kStepSeconds);
-  runAction(Sequence::create(Delay::create(kStepSeconds), Call::create([this] { unlock(); })));
+  glideThenUnlock(axisOffset() - step, kStepSeconds);
 }
 
 void DravGridView::movePreStep() {
@@ -359,6 +372,5 @@ void DravGridView::movePreStep() {
     unlock();
     return;
   }
-  scrollView->animateContentOffset(axisPoint(axisOffset() + step), kStepSeconds);
-  runAction(Sequence::create(Delay::create(kStepSeconds), Call::create([this] { unlock(); })));
+  glideThenUnlock(axisOffset() + step, kStepSeconds);
 }

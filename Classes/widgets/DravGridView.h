@@ -102,6 +102,8 @@ class DravGridView : public engine::Layer, public engine::ext::ScrollViewDelegat
   void cancelPendingTap(engine::Touch* touch, engine::Event* event, const char* logLine);
   void completePendingTap(engine::Touch* touch, engine::Event* event);
   void lockForTimedScroll(float distance);
+  // Moves the content along the axis to `target` over `seconds`, then unlocks.
+  void glideThenUnlock(float target, float seconds);
 
   ItemClick itemClick;
   DravGridViewScrollCallback* scrollCallback = nullptr;
