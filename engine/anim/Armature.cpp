@@ -85,6 +85,11 @@ void Armature::stop() {
   unschedule(kTimerKey);
 }
 
+void Armature::cleanup() {
+  stop();
+  Node::cleanup();
+}
+
 Sprite* Armature::bone(const std::string& name) const {
   for (Sprite* sprite : bones_) {
     if (sprite->name() == name) return sprite;

@@ -27,6 +27,9 @@ class Armature : public Node {
   // The movement last started ("" before any).
   const std::string& currentMovement() const { return movementName_; }
 
+  // Stops the movement, then the base clean-up.
+  void cleanup() override;
+
   const std::string& armatureName() const { return data_->name; }
   // The bone's sprite, or null.
   Sprite* bone(const std::string& name) const;

@@ -117,6 +117,14 @@ TEST_F(AnimTest, AMovementPausesWithItsNodeAndStopsAtCleanup) {
   frames(15);
   EXPECT_FALSE(spinner->isPlaying());
   EXPECT_NEAR(spinner->bone("spinner")->rotation(), 180.f, 0.01f);
+
+  spinner->play("Animation1");
+  RefPtr<Armature> kept(spinner);
+  spinner->removeFromParent(true);
+  EXPECT_FALSE(spinner->isPlaying()) << "clean-up stops it";
+  stage->addChild(spinner);
+  frames(15);
+  EXPECT_NEAR(spinner->bone("spinner")->rotation(), 0.f, 0.01f);
 }
 
 // Two bones, one per frame picture, with stepped visibility; fields left out carry over.
