@@ -1,16 +1,36 @@
 #include "shell/ShellServices.h"
 
 #include "engine/core/Log.h"
+#include "shell/BromSystemFunction.h"
+#include "shell/ads/AdsManager.h"
 
 namespace services {
 
 void enterFlavourChoice() { engine::log("the flavour choice is not there yet"); }
 void pushMiniGameChooser() { engine::log("the mini-game chooser is not there yet"); }
 void enterFavorites() { engine::log("the favourites screen is not there yet"); }
-void showMoreGame() { engine::log("more games needs the platform bridge"); }
-void rateUs() { engine::log("rating needs the platform bridge"); }
-void endSession() { engine::log("ending the session needs the platform bridge"); }
-void removeBanner() {}
-void showNewsBlast() { engine::log("loading: the news message needs the platform bridge"); }
+
+// Each call makes its bridge object on the stack, as the bridge is meant to be used.
+void showMoreGame() {
+  BromSystemFunction bridge;
+  bridge.showMoreGame();
+}
+
+void rateUs() {
+  BromSystemFunction bridge;
+  bridge.rateUs();
+}
+
+void endSession() {
+  BromSystemFunction bridge;
+  bridge.endSession();
+}
+
+void showNewsBlast() {
+  BromSystemFunction bridge;
+  bridge.showNewsBlast(kNewsBlastModeDefault);
+}
+
+void removeBanner() { AdsManager::getInstance()->removeAds(kTypeBannerAds); }
 
 }  // namespace services

@@ -82,7 +82,7 @@ TEST_F(HomeTest, APressMovedOffAndCancelledNeverActs) {
   host->frames(1);
   Director::getInstance()->queueTouchEnded(rate + Vec2(300, 0));
   host->frames(1);
-  EXPECT_EQ(countLog(*host, "rating needs the platform bridge"), 0);
+  EXPECT_EQ(countLog(*host, "SystemFunctionManager::rateUs() failed!"), 0);
   EXPECT_TRUE(home->homeLayout()->isEnabled());
 }
 
@@ -99,7 +99,7 @@ TEST_F(HomeTest, PlayPressedTwiceActsOnce) {
 TEST_F(HomeTest, RateUsBlocksTheLayoutForOneSecond) {
   host->wait(9.5);
   tapWorld(centreOf(home->rateButton()));
-  EXPECT_EQ(countLog(*host, "rating needs the platform bridge"), 1);
+  EXPECT_EQ(countLog(*host, "SystemFunctionManager::rateUs() failed!"), 1);
   EXPECT_FALSE(home->homeLayout()->isEnabled());
   tapWorld(centreOf(home->moreButton()));
   EXPECT_EQ(countLog(*host, "MoreGame"), 0);

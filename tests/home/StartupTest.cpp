@@ -43,12 +43,12 @@ TEST(StartupTest, HomeComesTwoSecondsAfterTheSplashThenTheNewsOnce) {
   EXPECT_NE(dynamic_cast<LoadingScene*>(runningScene()), nullptr);
   host->wait(1.9);
   EXPECT_NE(dynamic_cast<LoadingScene*>(runningScene()), nullptr);
-  EXPECT_EQ(countLog(*host, "loading: the news message needs the platform bridge"), 0);
+  EXPECT_EQ(countLog(*host, "SystemFunctionManager::doNewsBlast() failed!"), 0);
   host->wait(0.2);
   EXPECT_NE(dynamic_cast<HomeScene*>(runningScene()), nullptr);
   EXPECT_EQ(Director::getInstance()->sceneCount(), 1u);
   host->wait(3);
-  EXPECT_EQ(countLog(*host, "loading: the news message needs the platform bridge"), 1);
+  EXPECT_EQ(countLog(*host, "SystemFunctionManager::doNewsBlast() failed!"), 1);
 }
 
 TEST(StartupTest, TheLoadingAnimationIsRegisteredAtLaunchAndForgottenWithTheSplash) {
