@@ -11,9 +11,13 @@ using namespace engine;
 using namespace engine::physics;
 
 void PhysicsTest::SetUp() {
-  previousSink_ =
-      setLogSink([this](LogLevel, const std::string&, const std::string& text) { logs.push_back(text); });
-  setLogToStderr(false);
+  // Table rows call SetUp again for a fresh world; the sink is installed once.
+  if (!sinkInstalled_) {
+    previousSink_ =
+        setLogSink([this](LogLevel, const std::string&, const std::string& text) { logs.push_back(text); });
+    setLogToStderr(false);
+    sinkInstalled_ = true;
+  }
   Director::destroyInstance();
   scene = createSceneWithPhysics();
   ASSERT_NE(scene, nullptr);
@@ -26,6 +30,9 @@ void PhysicsTest::SetUp() {
 void PhysicsTest::TearDown() {
   Director::destroyInstance();
   AutoreleasePool::instance().drain();
+}
+
+PhysicsTest::~PhysicsTest() {
   setLogSink(previousSink_);
   setLogToStderr(true);
 }

@@ -18,6 +18,7 @@ namespace physicstest {
 // A running physics scene with a fresh director, frames of 1/60 s, and the log lines.
 class PhysicsTest : public ::testing::Test {
  protected:
+  ~PhysicsTest() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -40,6 +41,7 @@ class PhysicsTest : public ::testing::Test {
 
  private:
   engine::LogSink previousSink_;
+  bool sinkInstalled_ = false;
 };
 
 // World centre of a node's content box and its world rotation in degrees, clockwise.

@@ -67,6 +67,19 @@ TEST_F(PhysicsTest, AHandStepAdvancesDtTimesSpeed) {
   Node* slow = addBall(Vec2(300, 600), 20);
   world->step(0.1f);
   EXPECT_EQ(slow->positionY(), afterOne) << "0.1 s at half speed is 0.05 s";
+
+  SetUp();
+  world->setAutoStep(false);
+  Node* halves = addBall(Vec2(300, 600), 20);
+  world->step(0.025f);
+  world->step(0.025f);
+  const float inHalves = halves->positionY();
+  SetUp();
+  world->setAutoStep(false);
+  world->setSubsteps(2);
+  Node* split = addBall(Vec2(300, 600), 20);
+  world->step(0.05f);
+  EXPECT_EQ(split->positionY(), inHalves) << "two sub-steps are two Chipmunk steps of half the time";
 }
 
 // Two runs of the same set-up with a fixed step per frame end bit for bit alike.
