@@ -137,6 +137,17 @@ TEST_F(PopLayerTest, ReportsEachPhaseAndSwallowsWhileShown) {
   EXPECT_EQ(pop->parent(), layer);  // no dialog flag: never closes by itself
 }
 
+TEST_F(PopLayerTest, ATapOutsideTheBoxIsNotClaimed) {
+  PlixPopLayer* pop = addPopup(false);
+  pop->setContentSize(engine::Size(200, 200));
+  pop->setPosition(100, 100);
+  tapAt(Vec2(150, 150));
+  EXPECT_EQ(belowBegins, 0);
+  tapAt(Vec2(500, 500));
+  EXPECT_EQ(belowBegins, 1);
+  EXPECT_EQ(phases, (std::vector<int>{0, 2}));
+}
+
 TEST_F(PopLayerTest, DialogFlagClosesAfterFiveSecondsOnce) {
   PlixPopLayer* pop = addPopup(true);
   engine::RefPtr<PlixPopLayer> keep(pop);

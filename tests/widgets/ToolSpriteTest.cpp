@@ -112,6 +112,23 @@ TEST_F(ToolSpriteTest, JudgePointUsesTheParentOriginTakenOnEntry) {
   EXPECT_TRUE(tool->targetRects().empty());
 }
 
+TEST_F(ToolSpriteTest, DragBackReturnsHomeFrozenThenRestoresTheTool) {
+  ToolSprite* tool = addTool(Vec2(100, 100));
+  tool->setDragBack(true);
+  tool->setScale(1.2f);
+  down(100, 100);
+  move(200, 150);
+  up(200, 150);
+  EXPECT_TRUE(tool->isEventCancelled());  // frozen while it flies back
+  belowBegins = 0;
+  tap(200, 150);
+  EXPECT_EQ(belowBegins, 1);
+  frames(20);
+  EXPECT_EQ(tool->position(), Vec2(100, 100));
+  EXPECT_FALSE(tool->isEventCancelled());
+  EXPECT_EQ(tool->scale(), 1.0f);
+}
+
 TEST_F(ToolSpriteTest, ToolWithAMissingPictureIsNotMade) {
   EXPECT_EQ(ToolSprite::create("images/none/such.png", nullptr), nullptr);
 }
