@@ -61,6 +61,10 @@ class GameFixture : public ::testing::Test {
     return n;
   }
   template <typename T>
+  static void expectSceneIs() {
+    EXPECT_NE(dynamic_cast<T*>(runningScene()), nullptr) << engine::className(runningScene());
+  }
+  template <typename T>
   static std::vector<T*> childrenOfType(engine::Node* parent) {
     std::vector<T*> found;
     for (engine::Node* child : parent->children())
