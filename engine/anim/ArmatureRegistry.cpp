@@ -28,17 +28,18 @@ bool ArmatureRegistry::registerFile(const std::string& path) {
   }
   // A missing picture is logged here, once, by the cache.
   Texture* texture = Director::getInstance()->getTextureCache()->load(data->texturePath);
-  byPath_[path] = Entry{std::move(data), RefPtr<Texture>(texture)};
+  byPath_[path] = Entry{std::move(data), RefPtr<Texture>(texture), ++registrations_};
   return true;
 }
 
 void ArmatureRegistry::forgetFile(const std::string& path) { byPath_.erase(path); }
 
 const ArmatureRegistry::Entry* ArmatureRegistry::entryFor(const std::string& name) const {
+  const Entry* found = nullptr;
   for (const auto& [path, entry] : byPath_) {
-    if (entry.data->name == name) return &entry;
+    if (entry.data->name == name && (!found || entry.order > found->order)) found = &entry;
   }
-  return nullptr;
+  return found;
 }
 
 std::shared_ptr<const ArmatureData> ArmatureRegistry::find(const std::string& name) const {

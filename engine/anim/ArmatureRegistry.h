@@ -36,10 +36,12 @@ class ArmatureRegistry {
   struct Entry {
     std::shared_ptr<const ArmatureData> data;
     RefPtr<Texture> texture;
+    unsigned long order = 0;  // registration count, so the latest file wins a shared name
   };
   const Entry* entryFor(const std::string& name) const;
 
   std::map<std::string, Entry> byPath_;
+  unsigned long registrations_ = 0;
 };
 
 }  // namespace engine::anim

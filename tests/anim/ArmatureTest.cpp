@@ -65,6 +65,21 @@ TEST_F(AnimTest, ForgettingKeepsArmaturesAlreadyMade) {
   EXPECT_NEAR(made->bone("spinner")->rotation(), 180.f, 0.01f);
 }
 
+TEST_F(AnimTest, TheLatestFileOfANameWins) {
+  writeFile(
+      "a.json",
+      R"({"format": 1, "armature": "x", "texture": "t.png", "bones": [{"name": "a"}], "movements": []})");
+  writeFile(
+      "b.json",
+      R"({"format": 1, "armature": "x", "texture": "t.png", "bones": [{"name": "b"}], "movements": []})");
+  writePicture("t.png", 8, 8);
+  ASSERT_TRUE(registry().registerFile("b.json"));
+  ASSERT_TRUE(registry().registerFile("a.json"));
+  EXPECT_EQ(registry().find("x")->bones.front().name, "a");
+  registry().forgetFile("a.json");
+  EXPECT_EQ(registry().find("x")->bones.front().name, "b");
+}
+
 TEST_F(AnimTest, AnUnknownNameGivesNull) {
   EXPECT_EQ(Armature::create("nosuch"), nullptr);
   EXPECT_EQ(logsWith("armature nosuch is not registered"), 1);
