@@ -9,7 +9,6 @@
 using engine::Director;
 
 namespace {
-constexpr int kTouchEnded = 2;
 constexpr int kNextButtonTag = 100;
 }  // namespace
 
@@ -64,8 +63,8 @@ void GameBaseScene::onPositiveClick(void* userNumber) {
 void GameBaseScene::showAdsLaod(engine::CustomEvent* event) { Director::getInstance()->stopAnimation(); }
 void GameBaseScene::closeAdsLaod(engine::CustomEvent* event) { Director::getInstance()->startAnimation(); }
 
-void GameBaseScene::touchEvent(engine::Object* sender, int touchEventType) {
-  if (touchEventType != kTouchEnded) return;
+void GameBaseScene::touchEvent(engine::ui::Widget* sender, engine::ui::TouchPhase phase) {
+  if (phase != engine::ui::TouchPhase::Ended) return;
   if (isNextButton(sender, kNextButtonTag)) nextStep();
 }
 

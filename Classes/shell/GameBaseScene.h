@@ -3,6 +3,7 @@
 #include "Depends/utils/DialogCallback.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 class KeyListener;
@@ -34,7 +35,7 @@ class GameBaseScene : public engine::Layer, public DialogCallback {
   void hideNextButton() { m_bNextShown = false; }
   void showNextButton(bool show) {}
   // Tag 100 on a button's ended touch means next.
-  void touchEvent(engine::Object* sender, int touchEventType);
+  void touchEvent(engine::ui::Widget* sender, engine::ui::TouchPhase phase);
 
   void onEnter() override;
   void onEnterTransitionDidFinish() override;

@@ -3,6 +3,7 @@
 #include "Depends/utils/Dialog.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "shell/AdapterScreen.h"
 
 engine::Node* showStartOverDialog(engine::Node* parent, DialogCallback* callback, int userNumber) {
@@ -20,8 +21,6 @@ engine::Node* showStartOverDialog(engine::Node* parent, DialogCallback* callback
   return dialog;
 }
 
-bool isNextButton(const void* sender, int tag) {
-  const auto* object = static_cast<const engine::Object*>(sender);
-  const auto* node = dynamic_cast<const engine::Node*>(object);
-  return node && node->tag() == tag;
+bool isNextButton(const engine::Node* sender, int tag) {
+  return dynamic_cast<const engine::ui::Button*>(sender) && sender->tag() == tag;
 }

@@ -10,5 +10,5 @@ class Node;
 // Returns the dialog node, or null when it could not be shown.
 engine::Node* showStartOverDialog(engine::Node* parent, DialogCallback* callback, int userNumber);
 
-// True when `sender` is a button carrying the given tag.
-bool isNextButton(const void* sender, int tag);
+// True when `sender` is a layout button carrying the given tag.
+bool isNextButton(const engine::Node* sender, int tag);

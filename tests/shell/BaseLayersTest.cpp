@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/runtime/Transitions.h"
+#include "engine/ui/Button.h"
 #include "shell/BaseLayer.h"
 #include "shell/BaseScene.h"
 #include "shell/GameBaseScene.h"
@@ -15,6 +16,11 @@ namespace {
 class StepLayer : public GameBaseScene {
  public:
   static StepLayer* create() { return engine::createObject<StepLayer>(); }
+  void nextStep() override {
+    hideNextButton();
+    ++nexts;
+  }
+  int nexts = 0;
 };
 
 class MenuLayer : public BaseLayer {
@@ -91,6 +97,24 @@ TEST_F(BaseLayersTest, YesOnTheStartOverQuestionLeavesOneScene) {
   frames(15);
   EXPECT_FALSE(step->isDialogShowing());
   EXPECT_EQ(director->sceneCount(), 1u);
+}
+
+TEST_F(BaseLayersTest, OnlyAnEndedTouchOfAButtonTagged100MeansNext) {
+  StepLayer* step = StepLayer::create();
+  engine::ui::Button* next = engine::ui::Button::create();
+  next->setTag(100);
+  engine::ui::Button* other = engine::ui::Button::create();
+  other->setTag(7);
+  engine::ui::Widget* plain = engine::ui::Widget::create();
+  plain->setTag(100);
+  using engine::ui::TouchPhase;
+  step->touchEvent(next, TouchPhase::Began);
+  step->touchEvent(next, TouchPhase::Cancelled);
+  step->touchEvent(other, TouchPhase::Ended);
+  step->touchEvent(plain, TouchPhase::Ended);
+  EXPECT_EQ(step->nexts, 0);
+  step->touchEvent(next, TouchPhase::Ended);
+  EXPECT_EQ(step->nexts, 1);
 }
 
 TEST_F(BaseLayersTest, MenuLayerGetsTheBackKeyOnItsScene) {
