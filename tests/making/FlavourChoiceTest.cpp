@@ -1,5 +1,6 @@
 #include "../progress/GameFixture.h"
 #include "engine/render/menu/MenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetSearch.h"
@@ -68,6 +69,20 @@ TEST_F(FlavourChoiceTest, OpensWithTheRowLockedUntilItsScrollEnds) {
   host->wait(0.3);
   EXPECT_TRUE(layer->getGrid()->isEnable());
   EXPECT_EQ(layer->getGrid()->getScrollView()->getContentOffset(), Vec2(0, 0));
+  EXPECT_EQ(g_choose_mac_num, -1);
+  // Flavour 28's label is named after all three names of its row, "none" included.
+  bool labelFound = false;
+  for (engine::Node* child : layer->getBottles().at(28)->children()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->texture() &&
+        sprite->texture()->path().find("images/select/vanilla_sour_apple_none_1.png") != std::string::npos) {
+      labelFound = true;
+      EXPECT_EQ(sprite->position(), Vec2(135, -11));
+    }
+  }
+  EXPECT_TRUE(labelFound);
+  EXPECT_EQ(layer->getBottles().at(0)->childByTag(SelectLayer::kBallTag)->localZ(), 50);
+  EXPECT_EQ(layer->getBottles().at(5)->childByTag(SelectLayer::kBallTag)->localZ(), 5);
   // The nine task flavours wear a badge on a fresh install.
   for (int i = 0; i < 30; ++i) EXPECT_EQ(badgeOf(i) != nullptr, i >= 5 && i <= 13) << i;
 }
