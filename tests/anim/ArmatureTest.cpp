@@ -177,6 +177,25 @@ TEST_F(AnimTest, KeysCarryLeftOutFieldsAndVisibilitySteps) {
   EXPECT_TRUE(b->isVisible());
 }
 
+// A movement of no length shows its first pose instead of dividing by zero.
+TEST_F(AnimTest, AMovementOfNoLengthHoldsItsFirstPose) {
+  writeFile("still.json", R"({"format": 1, "armature": "still", "texture": "t.png", "bones": [{"name": "b"}],
+    "movements": [{"name": "loop", "duration": 0, "loop": true, "tracks": {"b": [{"t": 0, "rotation": 30}]}},
+                  {"name": "once", "duration": 0, "loop": false, "tracks": {"b": [{"t": 0, "rotation": 60}]}}]})");
+  writePicture("t.png", 8, 8);
+  ASSERT_TRUE(registry().registerFile("still.json"));
+  Armature* still = Armature::create("still");
+  stage->addChild(still);
+  still->play("loop");
+  frames(5);
+  EXPECT_EQ(still->bone("b")->rotation(), 30.f);
+  EXPECT_TRUE(still->isPlaying());
+  still->play("once");
+  frames(1);
+  EXPECT_EQ(still->bone("b")->rotation(), 60.f);
+  EXPECT_FALSE(still->isPlaying());
+}
+
 TEST_F(AnimTest, AMissingTextureIsLoggedOnceAndTheArmatureStillAnimates) {
   writeFile("book.json", kFlipBook);
   ASSERT_TRUE(registry().registerFile("book.json"));
