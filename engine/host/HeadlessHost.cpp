@@ -1,5 +1,6 @@
 #include "engine/host/HeadlessHost.h"
 
+#include "engine/anim/ArmatureRegistry.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -175,6 +176,8 @@ void HeadlessHost::finish() {
   Settings::instance().flush();
   Director::getInstance()->setAfterDrawHook(nullptr);
   Director::destroyInstance();
+  // Registered armatures hold textures; they go before the graphics context does.
+  anim::ArmatureRegistry::instance().clear();
   if (graphicsStarted_ && graphicsHooks().stop) graphicsHooks().stop();
   app_.reset();
   shutdownSound();
