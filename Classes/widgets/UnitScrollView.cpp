@@ -14,7 +14,8 @@ const char* const kBadgePicture = "tovi_studio/studio_ui/choose_flavor/coin.png"
 }
 
 UnitScrollView* UnitScrollView::create(const Size& size) {
-  return createObjectWith<UnitScrollView>(&UnitScrollView::init, size);
+  using SizedInit = bool (UnitScrollView::*)(const Size&);
+  return createObjectWith<UnitScrollView>(static_cast<SizedInit>(&UnitScrollView::init), size);
 }
 
 bool UnitScrollView::init(const Size& size) {

@@ -13,6 +13,7 @@ class PlixDecorationAdapter;
 class UnitScrollView : public DravGridView {
  public:
   static UnitScrollView* create(const engine::Size& size);
+  using DravGridView::init;
   virtual bool init(const engine::Size& size);
 
   void loadingUnitScrollViewWithType(int category);
