@@ -20,6 +20,7 @@ class PlixPopLayer : public engine::ColorLayer {
 
   static PlixPopLayer* create(const engine::Rgba8& color);
   ~PlixPopLayer() override;
+  using engine::ColorLayer::init;
   virtual bool init(const engine::Rgba8& color);
 
   void setListener(Listener listener) { m_listener = std::move(listener); }
@@ -46,6 +47,7 @@ class PlixPopLayer : public engine::ColorLayer {
 class PopDialogLayer : public PlixPopLayer, public DialogCallback {
  public:
   static PopDialogLayer* create(const engine::Rgba8& color);
+  using PlixPopLayer::init;
   bool init(const engine::Rgba8& color) override;
   void initUI();
   void onNegativeClick(void* userNumber) override;
