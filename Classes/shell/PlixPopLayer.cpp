@@ -11,7 +11,8 @@
 using namespace engine;
 
 PlixPopLayer* PlixPopLayer::create(const Rgba8& color) {
-  return createObjectWith<PlixPopLayer>(&PlixPopLayer::init, color);
+  bool (PlixPopLayer::*initWithColor)(const Rgba8&) = &PlixPopLayer::init;
+  return createObjectWith<PlixPopLayer>(initWithColor, color);
 }
 
 PlixPopLayer::~PlixPopLayer() {
@@ -73,7 +74,8 @@ void PlixPopLayer::autoClose() {
 }
 
 PopDialogLayer* PopDialogLayer::create(const Rgba8& color) {
-  return createObjectWith<PopDialogLayer>(&PopDialogLayer::init, color);
+  bool (PopDialogLayer::*initWithColor)(const Rgba8&) = &PopDialogLayer::init;
+  return createObjectWith<PopDialogLayer>(initWithColor, color);
 }
 
 bool PopDialogLayer::init(const Rgba8& color) {
