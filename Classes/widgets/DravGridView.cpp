@@ -21,6 +21,8 @@ constexpr float kClickDistance = 10.f;
 constexpr float kStepSeconds = 0.5f;
 constexpr int kGlideTag = 0x6d11;
 const char* const kGlideReportKey = "grid.glide.report";
+// The engine scroll view's own deceleration timer.
+const char* const kScrollDecelerationKey = "ext.scroll.decelerate";
 
 int roundUpDivision(int count, int per) { return (count + per - 1) / per; }
 
@@ -315,8 +317,9 @@ void DravGridView::adjustScrollView(float scrolled) {
     target -= rest;
   }
   const float seconds = std::abs(rest / step);
-  // Its own deceleration would fight the snap.
-  scrollView->unscheduleAllCallbacks();
+  // Its own deceleration would fight the snap. Stopped by its key: the scheduler's
+  // unscheduleAllForTarget reads a freed record once a target's last timer goes.
+  scrollView->unschedule(kScrollDecelerationKey);
   glideThenUnlock(target, seconds);
 }
 
