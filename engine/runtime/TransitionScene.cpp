@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 
@@ -87,8 +88,10 @@ void TransitionScene::visitMoved(Renderer& renderer, Scene* scene, const Affine&
 }
 
 void TransitionScene::visitClipped(Renderer& renderer, Scene* scene, const Affine& world, const Vec2& offset,
-                                   const Rect&) {
+                                   const Rect& clip) {
+  renderer.pushClipRect(world.applyToRect(clip));
   visitMoved(renderer, scene, world, offset);
+  renderer.popClip();
 }
 
 Size TransitionScene::windowSize() const { return Director::getInstance()->getWindowSize(); }

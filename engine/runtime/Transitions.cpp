@@ -1,6 +1,9 @@
 #include "engine/runtime/Transitions.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 
@@ -54,8 +57,10 @@ void TransitionGrowFromCentre::drawScenes(Renderer& renderer, const Affine& worl
 void TransitionRadialSweep::drawScenes(Renderer& renderer, const Affine& world) {
   const Size window = windowSize();
   visitMoved(renderer, outgoing(), world, Vec2::Zero);
-  // The sector itself is a mask of the renderer; the clip bounds it by the window.
-  visitClipped(renderer, incoming(), world, Vec2::Zero, Rect(0, 0, window.width, window.height));
+  renderer.pushClipSector(world.apply(Vec2(window.width / 2, window.height / 2)), sweptDegrees(),
+                          isClockwise());
+  visitMoved(renderer, incoming(), world, Vec2::Zero);
+  renderer.popClip();
 }
 
 TransitionRadialSweepCCW* TransitionRadialSweepCCW::create(float duration, Scene* incoming) {
@@ -100,10 +105,27 @@ Rect TransitionTileFadeTopRight::tileArea(int column, int row) const {
 }
 
 void TransitionTileFadeTopRight::drawScenes(Renderer& renderer, const Affine& world) {
-  const Size window = windowSize();
   visitMoved(renderer, incoming(), world, Vec2::Zero);
-  // The tiles' alphas are the renderer's mask over O.
-  visitClipped(renderer, outgoing(), world, Vec2::Zero, Rect(0, 0, window.width, window.height));
+  if (!outgoing()) return;
+  // O goes into a layer, painted back tile by tile with each tile's alpha.
+  renderer.pushLayer();
+  visitMoved(renderer, outgoing(), world, Vec2::Zero);
+  std::vector<Vertex> vertices;
+  std::vector<uint16_t> indices;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const uint8_t a = toByte(tileAlpha(column, row));
+      if (a == 0) continue;
+      const Rect r = world.applyToRect(tileArea(column, row));
+      const auto base = static_cast<uint16_t>(vertices.size());
+      for (const Vec2& p : {Vec2(r.minX(), r.minY()), Vec2(r.maxX(), r.minY()), Vec2(r.minX(), r.maxY()),
+                            Vec2(r.maxX(), r.maxY())}) {
+        vertices.push_back(Vertex{p.x, p.y, p.x, p.y, Rgba8(a, a, a, a)});
+      }
+      for (uint16_t i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(base + i));
+    }
+  }
+  renderer.popLayer(vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 
 TransitionSplitRows* TransitionSplitRows::create(float duration, Scene* incoming) {

@@ -65,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Offsets, TransitionDrawing,
                                             {{{40, 32}, kRed}, {{8, 32}, kGreen}}}),
                          caseName);
 
-// These need the transitions to draw through the renderer's clip and layer hooks
-// (pushClipRect, pushClipSector, pushLayer / popLayer); enable them together with that.
+// These draw through the renderer's clip and layer hooks (pushClipRect, pushClipSector,
+// pushLayer / popLayer).
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Masks, TransitionDrawing,
+    Masks, TransitionDrawing,
     ::testing::Values(
         TransitionCase{"GrowFromCentre",
                        maker<TransitionGrowFromCentre>(),
