@@ -12,6 +12,8 @@
 #include "engine/host/SceneApplication.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/jni/EmbeddedJvm.h"
+#include "engine/render/HeadlessGraphics.h"
+#include "engine/render/ImageWriter.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
@@ -59,6 +61,19 @@ Host::Host(TestOptions options)
   host::seedForRun(options_.seed);
   if (options_.java) ensureJava();
 
+  // Pictures can be saved with or without a GL context.
+  installImageWriter();
+  if (options_.graphics) {
+    std::string error;
+    graphics_ = HeadlessGraphics::create(static_cast<int>(options_.frame.width),
+                                         static_cast<int>(options_.frame.height), error);
+    if (graphics_) {
+      Director::getInstance()->setRenderer(&graphics_->renderer());
+      host::setScreenshotWriter([this](const std::string& path) { return graphics_->writeScreenshot(path); });
+    } else {
+      logAt(LogLevel::Error, "test host: no offscreen GL context: %s", error.c_str());
+    }
+  }
   host_ = std::make_unique<host::HeadlessHost>(host::HeadlessHost::Config{options_.frame, options_.seconds});
   runner_ = std::make_unique<host::ScriptRunner>(
       *host_, options_.shots.empty() ? storage_ + "shots" : options_.shots);
@@ -68,6 +83,12 @@ Host::~Host() {
   runner_.reset();
   host_->finish();
   host_.reset();
+  if (graphics_) {
+    // The context goes only after every texture has (the director went in finish()).
+    host::setScreenshotWriter(nullptr);
+    Director::destroyInstance();
+    graphics_.reset();
+  }
   host::clearSoundRecords();
   NotificationCenter::getInstance()->clear();
   Device::setAccelerometerEnabled(false);

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Application;
+class HeadlessGraphics;
 class Node;
 class Scene;
 namespace host {
@@ -34,6 +35,9 @@ struct TestOptions {
   std::string shots;
   // The log still goes to log(); this only silences standard error.
   bool quiet = true;
+  // Draw through an offscreen GL context (needed for `shot`); off, the director's null
+  // renderer draws nothing and runs are faster.
+  bool graphics = false;
   // "" = a fresh temporary folder, removed with the Host; otherwise this folder, kept, so a
   // test can launch the game again on what an earlier run stored.
   std::string storage;
@@ -115,6 +119,7 @@ class Host {
   std::string storage_;
   bool ownsStorage_ = true;
   host::LogCapture capture_;
+  std::unique_ptr<HeadlessGraphics> graphics_;
   std::unique_ptr<host::HeadlessHost> host_;
   std::unique_ptr<host::ScriptRunner> runner_;
 };

@@ -1,10 +1,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "GameHost.h"
 #include "engine/anim/ArmatureRegistry.h"
 #include "engine/runtime/View.h"
+#include "engine/scene/Image.h"
 #include "engine/storage/Settings.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -57,6 +59,26 @@ TEST(StartupTest, TheLoadingAnimationIsRegisteredAtLaunchAndForgottenWithTheSpla
   EXPECT_TRUE(registry.isRegistered("images/loading/loading3.ExportJson"));
   host->wait(2.1);  // the splash scene was replaced and released
   EXPECT_FALSE(registry.isRegistered("images/loading/loading3.ExportJson"));
+}
+
+TEST(StartupTest, AShotOfTheHomeScreenShowsAColourfulFrame) {
+  engine::test::TestOptions options;
+  options.graphics = true;
+  auto host = bootGame(options);
+  host->wait(11);
+  const std::string path = host->storage() + "home.png";
+  ASSERT_TRUE(host->shot(path));
+  engine::Image* image = engine::Image::create();
+  ASSERT_TRUE(image->loadFile(path));
+  EXPECT_EQ(image->width(), 640);
+  EXPECT_EQ(image->height(), 960);
+  // Not one flat colour: sample a column and count distinct colours.
+  std::set<uint32_t> colours;
+  for (int y = 0; y < 960; y += 40) {
+    const uint8_t* px = image->data() + (static_cast<size_t>(y) * 640 + 320) * 4;
+    colours.insert(static_cast<uint32_t>(px[0]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[2]);
+  }
+  EXPECT_GT(colours.size(), 5u);
 }
 
 TEST(StartupTest, SplashSitsOnTheScreenCentreOnEveryShape) {
