@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/anim/ArmatureRegistry.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/host/HostHooks.h"
@@ -113,6 +115,8 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::launch(std::unique_ptr<engine::Application> app) {
+  // The player hears the game; a machine without a sound device still plays, silently.
+  engine::audio::SoundEngine::instance().useDevice();
   app_ = std::move(app);
   if (!app_ || !app_->applicationDidFinishLaunching()) {
     engine::logAt(LogLevel::Error, "application failed to launch");
@@ -288,6 +292,8 @@ void WindowHost::finish() {
   engine::Settings::instance().flush();
   Director::getInstance()->setAfterDrawHook(nullptr);
   Director::destroyInstance();
+  // Registered armatures hold textures; they go while the GL context still exists.
+  engine::anim::ArmatureRegistry::instance().clear();
   app_.reset();
   engine::host::shutdownSound();
   engine::host::shutdownHttp();
