@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "shell/BromSystemFunction.h"
+#include "shell/SceneManager.h"
 #include "shell/ads/AdsManager.h"
 
 namespace services {
 
-void enterFlavourChoice() { engine::log("the flavour choice is not there yet"); }
+void enterFlavourChoice() { SingleTon<SceneManager>::getInstance()->enterSelectScene(); }
 void pushMiniGameChooser() { engine::log("the mini-game chooser is not there yet"); }
 void enterFavorites() { engine::log("the favourites screen is not there yet"); }
 

@@ -93,7 +93,8 @@ TEST_F(HomeTest, PlayPressedTwiceActsOnce) {
   tapWorld(play);
   EXPECT_EQ(countLog(*host, "startGame"), 1);
   EXPECT_EQ(countSounds(*host, "playEffect", "Sounds/play.mp3"), 1);
-  EXPECT_FALSE(home->homeLayout()->isEnabled());
+  EXPECT_EQ(host->expectScene("SelectScene").outcome, engine::host::ScriptRunner::Outcome::Continue);
+  EXPECT_EQ(Director::getInstance()->sceneCount(), 1u);
 }
 
 TEST_F(HomeTest, RateUsBlocksTheLayoutForOneSecond) {
