@@ -31,7 +31,8 @@ const char* const kAllEarned = "Wow,you've already earned the most of this item.
 }  // namespace
 
 GiftLayer* GiftLayer::create(const Rgba8& color) {
-  return createObjectWith<GiftLayer>(&GiftLayer::init, color);
+  using ColourInit = bool (GiftLayer::*)(const Rgba8&);
+  return createObjectWith<GiftLayer>(static_cast<ColourInit>(&GiftLayer::init), color);
 }
 
 bool GiftLayer::init(const Rgba8& color) {

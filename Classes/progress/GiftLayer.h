@@ -30,6 +30,7 @@ class GiftLayer : public PlixPopLayer, public DialogCallback {
   using CloseCallback = std::function<void(std::vector<ItemInfo> unlocked)>;
 
   static GiftLayer* create(const engine::Rgba8& color);
+  using PlixPopLayer::init;
   bool init(const engine::Rgba8& color) override;
   void onNegativeClick(void* userData) override {}
   void onPositiveClick(void* userData) override {}
