@@ -9,6 +9,7 @@
 
 #include "engine/render/ClipNode.h"
 #include "engine/render/HeadlessGraphics.h"
+#include "engine/render/particle/ParticleSystem.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Sprite.h"
@@ -148,6 +149,35 @@ void BackgroundAndClipNode(benchmark::State& state) {
   run(state, frame);
 }
 
+// A background plus a system holding 200 live particles (stepped to a steady state first;
+// only the drawing is timed).
+void BackgroundAndParticles200(benchmark::State& state) {
+  Frame frame;
+  if (frame.ready()) {
+    frame.addBackground();
+    ParticleConfig config;
+    config.capacity = 200;
+    config.rate = 400;
+    config.duration = -1;
+    config.life = 10;
+    config.angle = 90;
+    config.angleVariance = 180;
+    config.speed = 40;
+    config.spreadX = 300;
+    config.spreadY = 400;
+    config.startColor = RgbaF(1, 0.6f, 0.8f, 1);
+    config.endColor = RgbaF(1, 1, 1, 0.5f);
+    config.startSize = 24;
+    config.endSize = kSameAsStart;
+    ParticleSystem* particles = ParticleSystem::create(config);
+    particles->setPosition(320, 480);
+    frame.root()->addChild(particles);
+    for (int i = 0; i < 60 && particles->particleCount() < 200; ++i) particles->update(1.0f / 60);
+    state.counters["particles"] = static_cast<double>(particles->particleCount());
+  }
+  run(state, frame);
+}
+
 }  // namespace
 
 BENCHMARK(ClearAndCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -157,5 +187,10 @@ BENCHMARK(BackgroundAnd50PlusSmall500)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BackgroundAndClipNode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK(BackgroundAndParticles200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
