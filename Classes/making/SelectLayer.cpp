@@ -309,20 +309,21 @@ void SelectLayer::openGiftHouse() {
 void SelectLayer::giftHouseClosed(Node* giftHouse, const std::vector<ItemInfo>& unlocked) {
   giftHouse->removeFromParent();
   showCoins();
-  bool first = true;
+  bool anyBadge = false;
   for (const ItemInfo& item : unlocked) {
     // Only flavours are bottles; machines and decorations share their index numbers.
     if (item.name != kFlavourCategory) continue;
     if (item.number < 0 || item.number >= static_cast<int>(bottles.size())) continue;
     Node* badge = bottles.at(static_cast<size_t>(item.number))->childByTag(PlixSimpleAdapter::kBadgeTag);
     if (!badge) continue;
-    dropBadge(item.number, badge, first);
-    first = false;
+    dropBadge(item.number, badge);
+    anyBadge = true;
   }
-  if (first) enableGrid();
+  // With a badge falling, the grid comes back when it has fallen.
+  if (!anyBadge) enableGrid();
 }
 
-void SelectLayer::dropBadge(int index, Node* badge, bool) {
+void SelectLayer::dropBadge(int index, Node* badge) {
   const Vec2 p = badge->position();
   Action* jiggle = Sequence::create(MoveTo::create(0.05f, p + Vec2(20, 20)),
                                     MoveTo::create(0.05f, p + Vec2(-20, 20)), MoveTo::create(0.05f, p));

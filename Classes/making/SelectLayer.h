@@ -64,7 +64,7 @@ class SelectLayer : public BaseLayer {
   void showCoinsMissing();
   void openGiftHouse();
   void giftHouseClosed(engine::Node* giftHouse, const std::vector<ItemInfo>& unlocked);
-  void dropBadge(int index, engine::Node* badge, bool first);
+  void dropBadge(int index, engine::Node* badge);
   void showCoins();
   void enableGrid();
 

@@ -21,13 +21,8 @@ constexpr float kCheerInterval = 1.7f;
 }  // namespace
 
 PopGetGiftLayer* PopGetGiftLayer::create(const Rgba8& color, const std::vector<ItemInfo>& items) {
-  auto* layer = new (std::nothrow) PopGetGiftLayer();
-  if (layer && layer->init(color, items)) {
-    layer->autorelease();
-    return layer;
-  }
-  delete layer;
-  return nullptr;
+  using ItemsInit = bool (PopGetGiftLayer::*)(const Rgba8&, const std::vector<ItemInfo>&);
+  return createObjectWith<PopGetGiftLayer>(static_cast<ItemsInit>(&PopGetGiftLayer::init), color, items);
 }
 
 bool PopGetGiftLayer::init(const Rgba8& color, const std::vector<ItemInfo>& wonItems) {

@@ -205,6 +205,19 @@ TEST_F(FlavourGiftTest, OtherCategoriesWonNeverMoveAFlavoursBadge) {
   EXPECT_EQ(coinText(), "0");
 }
 
+TEST_F(FlavourGiftTest, LeavingWithoutABuyGivesTheRowBackAtOnce) {
+  givePlayer(8);
+  enter();
+  tapBottle(9);
+  ASSERT_NE(giftHouse(), nullptr);
+  host->wait(2.5);
+  tapNode(engine::ui::findByName(giftHouse(), "btn_close"));
+  host->frames(1);
+  EXPECT_EQ(giftHouse(), nullptr);
+  EXPECT_TRUE(layer->getGrid()->isEnable());
+  EXPECT_EQ(coinText(), "8");
+}
+
 TEST_F(FlavourChoiceTest, BackKeyAsksToStartOverAndYesGoesHome) {
   enter();
   host->keyBack();
