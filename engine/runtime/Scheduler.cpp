@@ -134,8 +134,10 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
   BusyScope busy(*this);
   std::vector<Timer*> timers;
   for (auto& keyed : it->second.timers) timers.push_back(keyed.second);
+  // Killing the last timer may forget the target's record, so take the update first.
+  UpdateEntry* update = it->second.update;
   for (Timer* timer : timers) killTimer(timer);
-  if (it->second.update) killUpdate(it->second.update);
+  if (update) killUpdate(update);
   // A node that is off stage gets paused again by its next enter, so nothing needs remembering
   // (this is also the path of a dying node).
   if (!target || !target->isRunning()) {

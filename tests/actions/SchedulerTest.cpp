@@ -206,6 +206,20 @@ TEST_F(Timers, UnscheduleAllCallbacksLeavesActionsAlone) {
   EXPECT_NEAR(layer->positionX(), 30.f, 1e-3f);
 }
 
+TEST_F(Timers, UnscheduleAllOfATargetWithOnlyTimersForgetsItCleanly) {
+  // Killing the last timer forgets the target's record; nothing may read it afterwards
+  // (the sanitizer build catches a read of the freed record).
+  Layer* layer = Layer::create(&log_);
+  stage_->addChild(layer);
+  layer->schedule(record("only"), 0.5f, "only");
+  layer->unscheduleAllCallbacks();
+  EXPECT_FALSE(layer->isScheduled("only"));
+  layer->schedule(record("again"), 0.f, "again");
+  run(2);
+  ASSERT_FALSE(log_.lines.empty());
+  EXPECT_EQ(log_.lines.front(), "again");
+}
+
 TEST_F(Timers, TimersFollowTheirNodeOffStageAndPaused) {
   RefPtr<Node> offStage(Node::create());
   offStage->schedule(record("off"), 0.5f, "off");  // scheduled before it runs: paused
