@@ -217,7 +217,8 @@ TEST_F(Timers, UnscheduleAllOfATargetWithOnlyTimersForgetsItCleanly) {
   layer->schedule(record("again"), 0.f, "again");
   run(2);
   ASSERT_FALSE(log_.lines.empty());
-  EXPECT_EQ(log_.lines.front(), "again");
+  EXPECT_NE(log_.lines.front().find("again"), std::string::npos);
+  for (const std::string& line : log_.lines) EXPECT_EQ(line.find("only"), std::string::npos);
 }
 
 TEST_F(Timers, TimersFollowTheirNodeOffStageAndPaused) {
