@@ -8,6 +8,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/menu/Menu.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 #include "widgets/DravAdapter.h"
 
 using namespace engine;
@@ -22,7 +23,6 @@ constexpr float kStepSeconds = 0.5f;
 constexpr int kGlideTag = 0x6d11;
 const char* const kGlideReportKey = "grid.glide.report";
 // The engine scroll view's own deceleration timer.
-const char* const kScrollDecelerationKey = "ext.scroll.decelerate";
 
 int roundUpDivision(int count, int per) { return (count + per - 1) / per; }
 
@@ -317,9 +317,8 @@ void DravGridView::adjustScrollView(float scrolled) {
     target -= rest;
   }
   const float seconds = std::abs(rest / step);
-  // Its own deceleration would fight the snap. Stopped by its key: the scheduler's
-  // unscheduleAllForTarget reads a freed record once a target's last timer goes.
-  scrollView->unschedule(kScrollDecelerationKey);
+  // Its own deceleration would fight the snap.
+  engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(scrollView);
   glideThenUnlock(target, seconds);
 }
 
