@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "ResourceFiles.h"
+#include "engine/audio/Mp3Stream.h"
 #include "tools/assets/check/Mp3Probe.h"
 
 namespace assets::check {
@@ -22,9 +27,13 @@ TEST_F(Sounds, EveryFileDecodesToSomething) {
   for (const std::string& path : expectedPaths()) {
     if (!isSound(path)) continue;
     ++sounds;
-    const Mp3Probe probe = probeMp3((resourcesRoot() / path).string());
-    EXPECT_TRUE(probe.decoded) << path << ": " << probe.error;
-    EXPECT_GT(probe.seconds(), 0.05) << path;
+    std::ifstream file(resourcesRoot() / path, std::ios::binary);
+    auto bytes = std::make_shared<engine::audio::Bytes>((std::istreambuf_iterator<char>(file)),
+                                                        std::istreambuf_iterator<char>());
+    EXPECT_TRUE(engine::audio::looksLikeMpeg(*bytes)) << path;
+    const std::optional<engine::audio::Pcm> pcm = engine::audio::decodeWhole(bytes);
+    ASSERT_TRUE(pcm.has_value()) << path;
+    EXPECT_GT(pcm->seconds(), 0.05) << path;
   }
   EXPECT_EQ(sounds, 64);
 }
