@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,20 @@ void AutoreleasePool::drain() {
 
 bool AutoreleasePool::contains(const Object* object) const {
   return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+void logLiveObjects(const char* when) {
+  const std::vector<std::string> names = Object::liveClassNames();
+  if (names.empty()) return;
+  std::string summary;
+  for (size_t i = 0; i < names.size();) {
+    size_t j = i;
+    while (j < names.size() && names[j] == names[i]) ++j;
+    if (!summary.empty()) summary += ", ";
+    summary += names[i] + " x" + std::to_string(j - i);
+    i = j;
+  }
+  logAt(LogLevel::Warn, "engine objects still alive %s: %zu (%s)", when, names.size(), summary.c_str());
 }
 
 std::string demangle(const char* mangled) {

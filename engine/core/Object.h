@@ -71,6 +71,16 @@ T* createObjectWith(Init init, Args&&... args) {
   return nullptr;
 }
 
+// Logs how many engine objects are still alive, by class ("Sprite x3, Node x1"), when any are.
+void logLiveObjects(const char* when);
+
+// True in builds without NDEBUG (debug and sanitizer builds).
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 // Demangled dynamic class name of an object.
 std::string className(const Object* object);
 std::string demangle(const char* mangled);

@@ -183,6 +183,8 @@ void HeadlessHost::finish() {
   shutdownSound();
   shutdownHttp();
   Application::setBackgroundHook(nullptr);
+  AutoreleasePool::instance().drain();
+  if (kDebugBuild) logLiveObjects("at the end of the run");
 }
 
 }  // namespace engine::host

@@ -66,7 +66,8 @@ TEST_F(CoreTest, ContainersRetainAndReleaseEachElementOnce) {
 
 TEST_F(CoreTest, OverReleaseAsserts) {
   std::vector<std::string> messages;
-  AssertHandler old = setAssertHandler([&](const std::string& m, const char*, int) { messages.push_back(m); });
+  AssertHandler old =
+      setAssertHandler([&](const std::string& m, const char*, int) { messages.push_back(m); });
   Probe* p = new Probe();
   p->retain();
   p->release();
@@ -97,6 +98,23 @@ TEST_F(CoreTest, LogTextIsExactAndTagged) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "do task--3");
   EXPECT_EQ(lines[1], "from jni: ----水果完成");
+}
+
+TEST_F(CoreTest, LiveObjectsAreCountedByClass) {
+  std::vector<std::string> lines;
+  LogSink old =
+      setLogSink([&](LogLevel, const std::string&, const std::string& text) { lines.push_back(text); });
+  setLogToStderr(false);
+  const size_t before = Object::liveCount();
+  RefPtr<Probe> a(createObject<Probe>());
+  RefPtr<Probe> b(createObject<Probe>());
+  AutoreleasePool::instance().drain();
+  EXPECT_EQ(Object::liveCount(), before + 2);
+  logLiveObjects("now");
+  setLogToStderr(true);
+  setLogSink(old);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Probe x2"), std::string::npos) << lines[0];
 }
 
 TEST(GeometryTest, RectsAndTransforms) {
