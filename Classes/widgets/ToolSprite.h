@@ -29,6 +29,7 @@ class ToolSprite : public engine::Sprite {
   static ToolSprite* createWithTexture(engine::Texture* texture);
   ~ToolSprite() override;
 
+  using engine::Sprite::init;
   virtual bool init(const char* firstFile, const char* secondFile);
   void setTextureByFileName(const char* firstFile, const char* secondFile);
   bool initData();

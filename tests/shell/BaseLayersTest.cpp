@@ -90,6 +90,7 @@ TEST_F(BaseLayersTest, YesOnTheStartOverQuestionLeavesOneScene) {
   director->runWithScene(sceneWith(MenuLayer::create()));
   frames(1);
   StepLayer* step = StepLayer::create();
+  engine::RefPtr<StepLayer> held(step);  // its scene goes when the stack is cut back
   director->pushScene(sceneWith(step));
   frames(1);
   pressBack();

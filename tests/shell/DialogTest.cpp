@@ -61,6 +61,7 @@ class DialogTest : public ShellFixture {
 
 TEST_F(DialogTest, TwoButtonsNoOnTheLeftYesOnTheRight) {
   Dialog* dialog = show(103, 2);
+  engine::RefPtr<Dialog> held(dialog);  // a closed dialog leaves the tree
   frames(1);
   auto items = menuItems(dialog);
   ASSERT_EQ(items.size(), 2u);
