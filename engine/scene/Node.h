@@ -13,6 +13,9 @@ namespace engine {
 
 class Action;
 class Scene;
+namespace physics {
+class PhysicsBody;
+}
 class Renderer;
 class Touch;
 
@@ -184,6 +187,11 @@ class Node : public Object {
   void unscheduleUpdate();
   void unscheduleAllCallbacks();
   virtual void update(float dt) {}
+
+  // --- physics (engine/physics) ------------------------------------------------------
+  // Attaches a body (null detaches); it joins the world of the node's physics scene.
+  void setPhysicsBody(physics::PhysicsBody* body);
+  physics::PhysicsBody* getPhysicsBody() const;
 
   // Pauses or resumes this node's own actions, timers and scene-graph listeners.
   void pause();
