@@ -3,6 +3,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/TextureCache.h"
+#include "shell/ScreenLayers.h"
 
 using engine::Director;
 
@@ -24,20 +25,15 @@ bool BaseLayer::initNecessary() {
 }
 
 void BaseLayer::initUI() {
-  m_pBackGroundLayer = engine::Layer::create();
-  m_pContentLayer = engine::Layer::create();
-  m_pUILayer = engine::Layer::create();
-  addChild(m_pBackGroundLayer, 0);
-  addChild(m_pContentLayer, 5);
-  addChild(m_pUILayer, 10);
+  const ScreenLayers layers = addScreenLayers(this);
+  m_pBackGroundLayer = layers.background;
+  m_pContentLayer = layers.content;
+  m_pUILayer = layers.ui;
 }
 
 void BaseLayer::registEvent() {
-  engine::KeyListener* listener = engine::KeyListener::create();
-  listener->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) {
-    onKeyReleasedCallBack(code, event);
-  };
-  Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(listener, this);
+  listenForKeys(this,
+                [this](engine::KeyCode code, engine::Event* event) { onKeyReleasedCallBack(code, event); });
   setKeysEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/runtime/Director.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenLayers.h"
 #include "shell/StartOverQuestion.h"
 
 using engine::Director;
@@ -21,23 +22,17 @@ GameBaseScene::~GameBaseScene() {
 
 bool GameBaseScene::init() {
   if (!engine::Layer::init()) return false;
-  engine::KeyListener* listener = engine::KeyListener::create();
-  listener->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) {
-    onKeyReleasedCallBack(code, event);
-  };
-  Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(listener, this);
-  m_pKeyListener = listener;
+  m_pKeyListener = listenForKeys(
+      this, [this](engine::KeyCode code, engine::Event* event) { onKeyReleasedCallBack(code, event); });
   initUI();
   return true;
 }
 
 void GameBaseScene::initUI() {
-  m_pBGLayer = engine::Layer::create();
-  m_pContentLayer = engine::Layer::create();
-  m_pUILayer = engine::Layer::create();
-  addChild(m_pBGLayer, 0);
-  addChild(m_pContentLayer, 5);
-  addChild(m_pUILayer, 10);
+  const ScreenLayers layers = addScreenLayers(this);
+  m_pBGLayer = layers.background;
+  m_pContentLayer = layers.content;
+  m_pUILayer = layers.ui;
 }
 
 void GameBaseScene::addToBGLayer(engine::Node* node, int z) { m_pBGLayer->addChild(node, z); }
