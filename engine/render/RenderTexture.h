@@ -25,6 +25,7 @@ class RenderTexture : public Node {
   // Null for a non-positive size.
   static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888,
                                DepthStencil depthStencil = DepthStencil::None);
+  using Node::init;
   bool init(int width, int height, PixelFormat format, DepthStencil depthStencil);
   ~RenderTexture() override;
 
