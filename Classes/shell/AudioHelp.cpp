@@ -97,8 +97,10 @@ void AudioHelp::playEffect(const char* name) {
   sound.playEffect(_getSoundPath(name)->str(), false, 1.0f, 0.0f, 1.0f);
 }
 
+bool AudioHelp::mayStartLoop() const { return (m_bEffectOn && m_uLoopEffectId == 0) || m_bVolumeMode; }
+
 void AudioHelp::playLoofEffect(const char* name) {
-  if ((m_bEffectOn && m_uLoopEffectId == 0) || m_bVolumeMode) {
+  if (mayStartLoop()) {
     m_uLoopEffectId = SoundEngine::instance().playEffect(_getSoundPath(name)->str(), true, 1.0f, 0.0f, 1.0f);
     return;
   }
@@ -106,7 +108,7 @@ void AudioHelp::playLoofEffect(const char* name) {
 }
 
 void AudioHelp::playLoofEffectOnce(const char* name) {
-  if (!((m_bEffectOn && m_uLoopEffectId == 0) || m_bVolumeMode)) return;
+  if (!mayStartLoop()) return;
   SoundEngine& sound = SoundEngine::instance();
   sound.setEffectsVolume(m_fEffectVolume);
   m_uLoopEffectId = sound.playEffect(_getSoundPath(name)->str(), true, 1.0f, 0.0f, 1.0f);

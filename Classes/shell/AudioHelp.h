@@ -68,6 +68,9 @@ class AudioHelp : public SingleTon<AudioHelp> {
   void reload();
 
  private:
+  // Effects on with the slot free, or the volume mode.
+  bool mayStartLoop() const;
+
   bool m_bEffectOn = false;
   bool m_bMusicOn = false;
   unsigned m_uLoopEffectId = 0;

@@ -1,7 +1,6 @@
 #include "shell/HomeLayer.h"
 
 #include "Depends/utils/ActionUtils.h"
-#include "Depends/utils/Dialog.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
@@ -13,6 +12,7 @@
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
 #include "shell/ShellServices.h"
+#include "shell/StartOverQuestion.h"
 #include "widgets/ParabolaTo.h"
 
 using namespace engine;
@@ -179,15 +179,7 @@ void HomeLayer::touchEvent(Widget* sender, TouchPhase phase) {
 void HomeLayer::onKeyReleasedCallBack(KeyCode code, Event*) {
   if (code != KeyCode::Back || m_bIsShowDialog) return;
   m_bIsShowDialog = true;
-  Dialog* dialog =
-      Dialog::create(Size(392, 282), reinterpret_cast<void*>(static_cast<intptr_t>(kQuitDialog)), 2);
-  dialog->setAnchor(Vec2(0, 0));
-  AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(0, 0), kBorderLeft, kBorderBottom);
-  dialog->setContentText("Are you sure you want to quite game?");
-  dialog->setPositiveBtnText("");
-  dialog->setNegativeBtnText("");
-  dialog->setCallback(this);
-  addChild(dialog, 9999);
+  showQuestionDialog(this, this, kQuitDialog, "Are you sure you want to quite game?");
 }
 
 void HomeLayer::onNegativeClick(void*) { m_bIsShowDialog = false; }
@@ -244,18 +236,19 @@ void HomeLayer::MaterialComing3() {
     } else if (tag == 10 || tag == 11) {
       ball->runAction(ParabolaTo::create(1.0f, world, Vec2(world.x - 1000, world.y + 1000), 0, 60));
     } else {
-      Action* jump = EaseSineOut::create(JumpBy::create(1.0f, Vec2::Zero, 500.f - 20.f * tag, 1));
-      Action* then = tag == 9 ? Call::create([this] {
-        audio()->playEffect("chew.mp3");
-        Sprite* second = m_machineBalls.at(1);
-        second->runAction(Sequence::create(MoveBy::create(1.0f, Vec2(0, 400)),
-                                           Call::create([this, second] { ballBomb(second); })));
-      })
-                              : nullptr;
-      ball->runAction(then ? Sequence::create(Delay::create(i * 0.1f), jump, then)
-                           : Sequence::create(Delay::create(i * 0.1f), jump));
+      std::vector<Action*> steps = {Delay::create(i * 0.1f), EaseSineOut::create(JumpBy::create(
+                                                                 1.0f, Vec2::Zero, 500.f - 20.f * tag, 1))};
+      if (tag == 9) steps.push_back(Call::create([this] { ballLanded(); }));
+      ball->runAction(Sequence::create(steps));
     }
   }
+}
+
+void HomeLayer::ballLanded() {
+  audio()->playEffect("chew.mp3");
+  Sprite* second = m_machineBalls.at(1);
+  second->runAction(Sequence::create(MoveBy::create(1.0f, Vec2(0, 400)),
+                                     Call::create([this, second] { ballBomb(second); })));
 }
 
 void HomeLayer::ballBomb(Sprite* ball) {

@@ -39,6 +39,8 @@ class HomeLayer : public BaseLayer, public ToolSpriteDelegate {
   void MaterialComing1(float dt);
   void MaterialComing2();
   void MaterialComing3();
+  // Ball 9 has landed: the second ball rises to burst.
+  void ballLanded();
   void ballBomb(engine::Sprite* ball);
   void closeLid();
   void ShowLogo();

@@ -6,19 +6,24 @@
 #include "engine/ui/Button.h"
 #include "shell/AdapterScreen.h"
 
-engine::Node* showStartOverDialog(engine::Node* parent, DialogCallback* callback, int userNumber) {
+engine::Node* showQuestionDialog(engine::Node* parent, DialogCallback* callback, int userNumber,
+                                 const char* text) {
   Dialog* dialog =
       Dialog::create(engine::Size(392, 282), reinterpret_cast<void*>(static_cast<intptr_t>(userNumber)), 2);
   if (!dialog || !parent) return nullptr;
   dialog->setAnchor(engine::Vec2(0, 0));
   AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, engine::Vec2(0, 0), kBorderLeft,
                                                  kBorderBottom);
-  dialog->setContentText("Are you sure you want to start over?");
+  dialog->setContentText(text);
   dialog->setPositiveBtnText("");
   dialog->setNegativeBtnText("");
   dialog->setCallback(callback);
   parent->addChild(dialog, 9999);
   return dialog;
+}
+
+engine::Node* showStartOverDialog(engine::Node* parent, DialogCallback* callback, int userNumber) {
+  return showQuestionDialog(parent, callback, userNumber, "Are you sure you want to start over?");
 }
 
 bool isNextButton(const engine::Node* sender, int tag) {

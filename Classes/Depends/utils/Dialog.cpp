@@ -157,21 +157,21 @@ void Dialog::close(bool positive) {
                                      Delay::create(0.1f), finish));
 }
 
-void Dialog::dismiss() {
+void Dialog::dismiss() { answer(false); }
+
+void Dialog::onBack() { answer(true); }
+
+void Dialog::answer(bool positive) {
   // Taken before the removal: the answer still arrives after the dialog has left the tree.
   RefPtr<Dialog> keepAlive(this);
   DialogCallback* callback = m_pCallback;
   void* userData = m_pUserData;
   removeFromParent();
-  log("dismiss -> %d", m_funcType);
-  if (callback) callback->onNegativeClick(userData);
-}
-
-void Dialog::onBack() {
-  RefPtr<Dialog> keepAlive(this);
-  DialogCallback* callback = m_pCallback;
-  void* userData = m_pUserData;
-  removeFromParent();
-  log("onBack -> %d", m_funcType);
-  if (callback) callback->onPositiveClick(userData);
+  log(positive ? "onBack -> %d" : "dismiss -> %d", m_funcType);
+  if (!callback) return;
+  if (positive) {
+    callback->onPositiveClick(userData);
+  } else {
+    callback->onNegativeClick(userData);
+  }
 }

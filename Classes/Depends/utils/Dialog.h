@@ -53,6 +53,8 @@ class Dialog : public engine::ColorLayer {
 
  private:
   void close(bool positive);
+  // Removes the dialog, then hands its user number to the callback once.
+  void answer(bool positive);
 
   engine::Label* m_pTitleLabel = nullptr;
   engine::ColorLayer* m_pBox = nullptr;
