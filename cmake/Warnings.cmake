@@ -30,6 +30,7 @@ function(candy_test target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   candy_warnings(${target})
+  target_compile_definitions(${target} PRIVATE CANDY_ROAD_DIR="${PROJECT_SOURCE_DIR}/tests/road")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "CANDY_RESOURCES=${CMAKE_BINARY_DIR}/Resources;CANDY_BUILD=${CMAKE_BINARY_DIR}")

@@ -14,10 +14,16 @@ using engine::Scene;
 
 namespace {
 
+// A screen whose scene is not built yet: the switch does not happen and says why.
+void notThereYet(const char* screen) {
+  engine::log("SceneManager: %s is not there yet; staying on this screen", screen);
+}
+
 // Replaces or pushes; with nothing running yet, both run the first scene. Null switches nothing.
 void switchTo(Scene* scene, bool push) {
   if (!scene) {
-    engine::logAt(engine::LogLevel::Error, "SceneManager: the scene could not be made; staying on this screen");
+    engine::logAt(engine::LogLevel::Error,
+                  "SceneManager: the scene could not be made; staying on this screen");
     return;
   }
   Director* director = Director::getInstance();
@@ -69,3 +75,32 @@ Scene* SceneManager::enterSelectScene() {
   replaceScene(scene);
   return scene;
 }
+
+void SceneManager::enterCutFruit() { notThereYet("the fruit cutting step"); }
+
+void SceneManager::enterCutFruitScene() { notThereYet("the spare fruit cutting scene"); }
+
+void SceneManager::enterMakeScene() { notThereYet("the cooking step"); }
+
+void SceneManager::enterMakeBatterScene() { notThereYet("the dough step"); }
+
+void SceneManager::enterSelectMacScene() { notThereYet("the machine choice"); }
+
+void SceneManager::enterPushBallScene() { notThereYet("the pouring step"); }
+
+void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
+
+void SceneManager::enterBlowGumScene() { notThereYet("the bubble step"); }
+
+void SceneManager::enterDecScene() { notThereYet("the decoration"); }
+
+Scene* SceneManager::enterEatScene() {
+  notThereYet("the last screen");
+  return nullptr;
+}
+
+void SceneManager::enterChooseGame() { notThereYet("the mini-game chooser"); }
+
+void SceneManager::enterFavScene() { notThereYet("the favourites gallery"); }
+
+void SceneManager::enterShareScene() { notThereYet("the share scene"); }

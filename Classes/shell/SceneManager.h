@@ -22,6 +22,19 @@ class SceneManager : public SingleTon<SceneManager> {
   engine::Scene* enterHomeScene();
   engine::Scene* enterSelectScene();
   void enterLoadingScene();
+  void enterCutFruit();
+  void enterCutFruitScene();
+  void enterMakeScene();
+  void enterMakeBatterScene();
+  void enterSelectMacScene();
+  void enterPushBallScene();
+  void enterRollGame(int level);
+  void enterBlowGumScene();
+  void enterDecScene();
+  engine::Scene* enterEatScene();
+  void enterChooseGame();
+  void enterFavScene();
+  void enterShareScene();
 
  private:
   engine::RefVector<engine::Scene> m_transitions;

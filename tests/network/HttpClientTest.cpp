@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -141,12 +142,12 @@ class HttpClientTest : public ::testing::Test {
 struct ReplyCase {
   const char* label;
   std::string url;
-  double connectTimeout;  // 0 = default
+  double connectTimeout;   // 0 = default
   double transferTimeout;  // 0 = default
   size_t cap;              // 0 = default
   bool succeeded;
   int status;
-  std::string error;  // expected substring ("" = must be empty)
+  std::string error;  // a pattern found in the error text, any case ("" = must be empty)
   std::string body;
   bool touchesNetwork;
 };
@@ -159,8 +160,8 @@ TEST_F(HttpClientTest, RepliesTable) {
   const std::string s = server_->url("");
   const ReplyCase cases[] = {
       {"200 with a body", s + "/ok", 0, 0, 0, true, 200, "", "hello, candy", true},
-      {"binary body kept whole", s + "/binary", 0, 0, 0, true, 200, "", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-       true},
+      {"binary body kept whole", s + "/binary", 0, 0, 0, true, 200, "",
+       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true},
       {"404", s + "/missing", 0, 0, 0, false, 404, "HTTP status 404", "not here", true},
       {"redirect to http", s + "/redirect-http", 0, 0, 0, true, 200, "", "hello, candy", true},
       {"redirect to file://", s + "/redirect-file", 0, 0, 0, false, 302, "file", "", true},
@@ -169,13 +170,14 @@ TEST_F(HttpClientTest, RepliesTable) {
       {"body over the cap (length known)", s + "/big", 0, 0, 1024, false, 200, "body too large", "", true},
       {"body over the cap (chunked)", s + "/big-chunked", 0, 0, 1024, false, 200, "body too large", "", true},
       {"body at the cap", s + "/big", 0, 0, 64 * 1024, true, 200, "", big, true},
-      {"connect time-out (1 s)", "http://127.0.0.1:" + std::to_string(blackhole.port()) + "/x", 1.0, 0, 0, false, 0,
-       "Timeout", "", false},
-      {"connection refused", "http://127.0.0.1:" + std::to_string(closed) + "/x", 0, 0, 0, false, 0, "onnect", "",
-       false},
-      {"server never answers (transfer time-out)", s + "/silent", 0, 0.5, 0, false, 0, "timed out", "", true},
-      {"https to a plain server", "https://127.0.0.1:" + std::to_string(server_->port()) + "/ok", 0, 0, 0, false, 0,
-       "SSL", "", true},
+      {"connect time-out (1 s)", "http://127.0.0.1:" + std::to_string(blackhole.port()) + "/x", 1.0, 0, 0,
+       false, 0, "time(d)? ?out", "", false},
+      {"connection refused", "http://127.0.0.1:" + std::to_string(closed) + "/x", 0, 0, 0, false, 0, "onnect",
+       "", false},
+      {"server never answers (transfer time-out)", s + "/silent", 0, 0.5, 0, false, 0, "time(d)? ?out", "",
+       true},
+      {"https to a plain server", "https://127.0.0.1:" + std::to_string(server_->port()) + "/ok", 0, 0, 0,
+       false, 0, "SSL", "", true},
       {"ftp:// URL", "ftp://127.0.0.1:" + std::to_string(server_->port()) + "/ok", 0, 0, 0, false, 0,
        "unsupported scheme", "", false},
       {"file:// URL", "file:///etc/hostname", 0, 0, 0, false, 0, "unsupported scheme", "", false},
@@ -205,7 +207,10 @@ TEST_F(HttpClientTest, RepliesTable) {
     if (c.error.empty()) {
       EXPECT_EQ(d.error, "");
     } else {
-      EXPECT_NE(d.error.find(c.error), std::string::npos) << "error text: " << d.error;
+      // The HTTP library words its errors in more than one way ("Timeout was reached",
+      // "Connection timed out after ..."): match the meaning, not one spelling.
+      EXPECT_TRUE(std::regex_search(d.error, std::regex(c.error, std::regex::icase)))
+          << "error text: " << d.error;
     }
     EXPECT_EQ(d.body, c.body);
     if (!c.touchesNetwork && c.url.find(std::to_string(server_->port())) != std::string::npos) {

@@ -1,0 +1,3 @@
+#include "minigames/GameResult.h"
+
+int g_game_success = -1;

@@ -1,0 +1,22 @@
+# Joins the road segments NN-*.script of SEGMENTS_DIR in order into OUT, up to and including
+# segment UNTIL (its number) when given; with STOP_AT_SETTLED the last one is cut after its
+# settled line, so the script ends on that screen at rest.
+file(GLOB segments ${SEGMENTS_DIR}/[0-9][0-9]-*.script)
+list(SORT segments)
+set(text "")
+foreach(segment IN LISTS segments)
+  get_filename_component(name ${segment} NAME)
+  string(SUBSTRING ${name} 0 2 number)
+  if(DEFINED UNTIL AND number GREATER UNTIL)
+    break()
+  endif()
+  file(READ ${segment} body)
+  if(DEFINED UNTIL AND number EQUAL UNTIL AND STOP_AT_SETTLED)
+    string(FIND "${body}" "# -- settled --" cut)
+    if(cut GREATER -1)
+      string(SUBSTRING "${body}" 0 ${cut} body)
+    endif()
+  endif()
+  string(APPEND text "# ---- ${name}\n${body}\n")
+endforeach()
+file(WRITE ${OUT} "${text}")
