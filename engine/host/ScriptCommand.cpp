@@ -201,6 +201,7 @@ const std::map<std::string, Spec>& plainCommands() {
           c.numbers.push_back(static_cast<double>(n));
           return true;
         }}},
+      {"memory", {CommandKind::Memory, none}},
       {"quit", {CommandKind::Quit, none}},
   };
   return table;

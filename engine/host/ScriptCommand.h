@@ -33,6 +33,7 @@ enum class CommandKind {
   TapNode,
   DragNode,
   Rub,
+  Memory,
   Quit,
 };
 

@@ -12,6 +12,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostHooks.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/ProcessMemory.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
@@ -173,6 +174,9 @@ Result ScriptRunner::run(const Command& c) {
     }
     case CommandKind::Rub:
       rub(point(c, 0), point(c, 2), static_cast<long long>(c.numbers[4]));
+      return ok();
+    case CommandKind::Memory:
+      logResidentMemory();
       return ok();
     case CommandKind::Quit:
       return {Outcome::Quit, std::string()};

@@ -185,6 +185,9 @@ void GlRenderer::beginFrame() {
 
 void GlRenderer::endFrame() {
   flush();
+  // The frame ends in the driver too, as a buffer swap would end it: without a window nothing
+  // else does, and a software rasteriser then keeps every frame's commands queued.
+  glFlush();
   if (targets_.size() > 1)
     logAt(LogLevel::Warn, "renderer: %zu targets still open at the frame's end", targets_.size() - 1);
   targets_.clear();

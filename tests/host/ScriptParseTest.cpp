@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"expect setting coinNum", "missing VALUE"}, LineCase{"expect file album/*.png", ""},
         LineCase{"expect sound all star .mp3", ""}, LineCase{"find #3", ""}, LineCase{"tapnode play", ""},
         LineCase{"dragnode knife 10 20 0.5", ""}, LineCase{"rub 1 2 3 4 10", ""},
-        LineCase{"rub 1 2 3 4 -1", "N must be at least 0"}, LineCase{"quit", ""},
-        LineCase{"fly 1 2", "unknown command 'fly'"}));
+        LineCase{"rub 1 2 3 4 -1", "N must be at least 0"}, LineCase{"quit", ""}, LineCase{"memory", ""},
+        LineCase{"memory now", "unexpected 'now'"}, LineCase{"fly 1 2", "unknown command 'fly'"}));
 
 TEST(ScriptLine, CommentsAndBlankLinesAreNoCommands) {
   for (const char* line : {"", "   ", "# a comment", "  #tap 1 2"}) {
