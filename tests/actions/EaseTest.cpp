@@ -104,11 +104,20 @@ TEST_F(EaseActions, FeedsTheCurveToTheInnerAction) {
   EXPECT_EQ(node->runningActionCount(), 0u);
 }
 
-TEST_F(EaseActions, ElasticPeriodDefaultsToPointThree) {
-  auto* ease = EaseElasticOut::create(MoveBy::create(1.f, {1, 0}));
-  EXPECT_FLOAT_EQ(ease->parameter(), 0.3f);
+// Without a period the elastic eases swing with 0.3, and the period shapes the motion: at
+// t = 0.15 of a move of 100 the default has overshot to 2^-1.5 * sin(pi/2) past the end,
+// a period of 0.5 only to 2^-1.5 * sin(pi/10).
+TEST_F(EaseActions, ElasticPeriodDefaultsToPointThreeAndShapesTheMotion) {
+  EXPECT_FLOAT_EQ(EaseElasticOut::create(MoveBy::create(1.f, {1, 0}))->parameter(), 0.3f);
   EXPECT_FLOAT_EQ(EaseElasticIn::create(MoveBy::create(1.f, {1, 0}))->parameter(), 0.3f);
-  EXPECT_FLOAT_EQ(EaseElasticOut::create(MoveBy::create(1.f, {1, 0}), 0.5f)->parameter(), 0.5f);
+  Node* byDefault = addNode();
+  Node* wide = addNode();
+  byDefault->runAction(EaseElasticOut::create(MoveBy::create(1.f, {100, 0})));
+  wide->runAction(EaseElasticOut::create(MoveBy::create(1.f, {100, 0}), 0.5f));
+  ticks(9);  // t = 0.15
+  const double decay = std::pow(2.0, -1.5);
+  EXPECT_NEAR(byDefault->positionX(), 100.0 * (1.0 + decay), 0.05);
+  EXPECT_NEAR(wide->positionX(), 100.0 * (1.0 + decay * std::sin(M_PI / 10.0)), 0.05);
 }
 
 TEST_F(EaseActions, OvershootExtrapolatesPropertiesAndClampsOpacity) {

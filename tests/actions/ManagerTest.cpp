@@ -95,12 +95,13 @@ TEST_F(Manager, StopAllStopsOnlyThatNodeInStartOrder) {
 TEST_F(Manager, StopByTagStopsTheOldestAndNeverMatchesMinusOne) {
   Node* node = addNode();
   node->runAction(Recorder::create(1.f, &log_, "first"))->setTag(1101);
-  node->runAction(Recorder::create(1.f, &log_, "second"))->setTag(1101);
+  Action* second = node->runAction(Recorder::create(1.f, &log_, "second"));
+  second->setTag(1101);
   node->runAction(Recorder::create(1.f, &log_, "untagged"));
   log_.lines.clear();
   node->stopActionByTag(1101);
   EXPECT_EQ(log_.lines, Lines{"first stop"});
-  EXPECT_EQ(node->actionByTag(1101), node->actionByTag(1101));
+  EXPECT_EQ(node->actionByTag(1101), second);
   node->stopActionByTag(-1);
   node->stopActionByTag(42);
   EXPECT_EQ(node->actionByTag(-1), nullptr);

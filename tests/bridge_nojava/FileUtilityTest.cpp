@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -171,14 +174,36 @@ TEST_F(FileUtilityTest, RemoveDirOnAFileOrNothing) {
   EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
+// Runs `body` in a child process that holds no privilege over this process's files: as root,
+// inside a new user namespace, where the files' owner is unmapped and permissions hold as they
+// do for any user. The child's exit status is returned, or -1 when it could not be set up.
+int runUnprivileged(const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (geteuid() == 0 && unshare(CLONE_NEWUSER) != 0) _exit(100);
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
 TEST_F(FileUtilityTest, RemoveDirReportsAFolderItCannotEmpty) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
   fs::create_directories(path("top/locked"));
   write("top/locked/file");
-  fs::permissions(path("top/locked"), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(FileUtility::removeDir(path("top")));
+  fs::permissions(path("top/locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+  // 1: reported success, 2: failed without saying so, 0: failed and said so.
+  const int outcome = runUnprivileged([this] {
+    if (FileUtility::removeDir(path("top"))) return 1;
+    return errors_.empty() ? 2 : 0;
+  });
   fs::permissions(path("top/locked"), fs::perms::owner_all);
-  EXPECT_FALSE(errors_.empty());
+  ASSERT_NE(outcome, -1) << "no unprivileged child could be made";
+  EXPECT_EQ(outcome, 0) << (outcome == 1 ? "removal reported as done" : "the failure was not logged");
+  EXPECT_TRUE(fs::exists(path("top/locked/file")));
 }
 
 }  // namespace

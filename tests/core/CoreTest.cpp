@@ -64,17 +64,49 @@ TEST_F(CoreTest, ContainersRetainAndReleaseEachElementOnce) {
   EXPECT_EQ(Probe::destroyed, 2);
 }
 
-TEST_F(CoreTest, OverReleaseAsserts) {
+// A retain balanced by its release keeps the object; the last release deletes it, once, and
+// no assertion fires on the way.
+TEST_F(CoreTest, BalancedReleasesDeleteOnceWithoutAsserting) {
   std::vector<std::string> messages;
   AssertHandler old =
       setAssertHandler([&](const std::string& m, const char*, int) { messages.push_back(m); });
   Probe* p = new Probe();
   p->retain();
   p->release();
-  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Probe::destroyed, 0);
   p->release();  // count reaches 0: deleted
   setAssertHandler(old);
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Probe::destroyed, 1);
+}
+
+// The assertion evaluates its condition once, in every build type; a false one logs the
+// message with its place and reaches the handler, a true one does neither.
+TEST_F(CoreTest, AssertReportsOnlyAFalseConditionAndEvaluatesItOnce) {
+  struct Report {
+    std::string message, file;
+    int line = 0;
+  };
+  std::vector<Report> reports;
+  AssertHandler old = setAssertHandler([&](const std::string& m, const char* file, int line) {
+    reports.push_back({m, file, line});
+  });
+  std::vector<std::string> logged;
+  LogSink oldSink =
+      setLogSink([&](LogLevel, const std::string&, const std::string& text) { logged.push_back(text); });
+  int evaluations = 0;
+  ENGINE_ASSERT(++evaluations > 0, "never reported");
+  const int falseLine = __LINE__ + 1;
+  ENGINE_ASSERT(++evaluations < 0, "count is wrong");
+  setAssertHandler(old);
+  setLogSink(oldSink);
+  EXPECT_EQ(evaluations, 2);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].message, "count is wrong");
+  EXPECT_EQ(reports[0].line, falseLine);
+  EXPECT_NE(reports[0].file.find("CoreTest"), std::string::npos);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].rfind("Assert failed: count is wrong (", 0), 0u) << logged[0];
 }
 
 TEST_F(CoreTest, StringsFormatWithoutLimitAndParseLikeAtoi) {

@@ -251,10 +251,18 @@ TEST_F(WindowHostTest, ArrowsAndWheelTiltOnceAFrame) {
   engine::Device::setAccelerometerEnabled(false);
 }
 
-TEST_F(WindowHostTest, LongFramesAreCapped) {
-  const double before = host_->gameTime();
-  host_->step(0.5);
-  EXPECT_NEAR(host_->gameTime() - before, WindowHost::kLongestFrame, 1e-9);
+// A stall (a dragged window, a debugger) counts as one tenth of a second of game time, so
+// the game does not jump ahead; an ordinary frame counts as it is.
+TEST_F(WindowHostTest, LongFramesCountAsATenthOfASecondAndShortOnesAsTheyAre) {
+  const struct {
+    double wall, game;
+  } cases[] = {{0.5, 0.1}, {2.0, 0.1}, {1.0 / 60.0, 1.0 / 60.0}, {0.09, 0.09}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wall);
+    const double before = host_->gameTime();
+    host_->step(c.wall);
+    EXPECT_NEAR(host_->gameTime() - before, c.game, 1e-9);
+  }
 }
 
 TEST(WindowHostWithoutDisplay, SaysSoAndNamesHeadless) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <regex>
 #include <set>
@@ -374,12 +375,71 @@ TEST_F(HttpClientTest, CallbackMaySendAndShutDown) {
   EXPECT_EQ(client().pendingCount(), 0u);
 }
 
-TEST_F(HttpClientTest, DefaultsAreTheDecidedOnes) {
-  EXPECT_EQ(client().connectTimeout(), 30.0);
-  EXPECT_EQ(client().transferTimeout(), 60.0);
-  EXPECT_EQ(client().maxBodyBytes(), 8u * 1024u * 1024u);
+// Outside the fixture, which resets the settings first: these are the defaults the client is
+// made with, and a body just over the default cap is refused under them.
+TEST(HttpClientDefaults, AreTheDecidedOnesAndCapBodiesAtEightMiB) {
+  HttpClient& client = HttpClient::instance();
+  EXPECT_EQ(client.connectTimeout(), 30.0);
+  EXPECT_EQ(client.transferTimeout(), 60.0);
+  EXPECT_EQ(client.maxBodyBytes(), 8u * 1024u * 1024u);
   EXPECT_EQ(HttpClient::kMaxConcurrent, 4);
   EXPECT_EQ(HttpClient::kMaxRedirects, 5);
+
+  const size_t eightMiB = 8u * 1024u * 1024u;
+  test::LoopbackServer server([&](const std::string& path, int) {
+    test::Reply r;
+    r.body = std::string(path == "/over" ? eightMiB + 1 : eightMiB, 'x');
+    return r;
+  });
+  ASSERT_TRUE(server.start());
+  struct Outcome {
+    bool done = false, succeeded = false;
+    size_t size = 0;
+    std::string error;
+  };
+  auto fetch = [&](const std::string& path) {
+    Outcome outcome;
+    HttpRequest* r = HttpRequest::create();
+    r->setUrl(server.url(path));
+    r->onResponse([&outcome](HttpClient*, HttpResponse* response) {
+      outcome.done = true;
+      outcome.succeeded = response->succeeded();
+      outcome.size = response->body().size();
+      outcome.error = response->error();
+    });
+    client.send(r);
+    for (int i = 0; i < 5000 && !outcome.done; ++i) {
+      client.poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return outcome;
+  };
+  Outcome atCap = fetch("/at");
+  EXPECT_TRUE(atCap.succeeded) << atCap.error;
+  EXPECT_EQ(atCap.size, eightMiB);
+  Outcome over = fetch("/over");
+  ASSERT_TRUE(over.done);
+  EXPECT_FALSE(over.succeeded);
+  EXPECT_NE(over.error.find("body too large"), std::string::npos) << over.error;
+  client.shutdown();
+  AutoreleasePool::instance().drain();
+}
+
+// A proxy named in the environment is never used for loopback: with the proxy on a closed
+// port the request still reaches the local server.
+TEST_F(HttpClientTest, LoopbackNeverGoesThroughAProxy) {
+  const std::string proxy = "http://127.0.0.1:" + std::to_string(test::closedPort());
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "ALL_PROXY", "all_proxy"})
+    ::setenv(name, proxy.c_str(), 1);
+  ::unsetenv("no_proxy");
+  ::unsetenv("NO_PROXY");
+  Delivery d;
+  client().send(request(server_->url("/ok"), "through no proxy", d));
+  ASSERT_TRUE(pollUntil([&] { return d.calls > 0; }));
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "ALL_PROXY", "all_proxy"})
+    ::unsetenv(name);
+  EXPECT_TRUE(d.succeeded) << d.error;
+  EXPECT_EQ(d.body, "hello, candy");
 }
 
 }  // namespace

@@ -60,6 +60,37 @@ TEST_F(RewardPopUpTest, ShowsEachWonItemInAFrameCentredByHowManyThereAre) {
   }
 }
 
+// Whatever the number of won items, their frames sit side by side across the box: the mean
+// of their centres on the box's middle (within a few points: the layout rounds to its own
+// grid), equal gaps between neighbours, every frame inside the box, at one height.
+TEST_F(RewardPopUpTest, WonItemsAreCentredInTheBoxWithEqualGaps) {
+  const std::vector<std::vector<ItemInfo>> wins = {
+      {{"taste", 13}}, {{"taste", 5}, {"taste", 6}}, {{"card", 11}, {"card", 12}, {"card", 13}}};
+  for (const std::vector<ItemInfo>& items : wins) {
+    SCOPED_TRACE(items.size());
+    PopGetGiftLayer* pop = show(items);
+    const float boxWidth = pop->getRewardBox()->contentSize().width;
+    std::vector<engine::Sprite*> shown;
+    for (engine::Sprite* slot : pop->getSlots())
+      if (slot->isVisible()) shown.push_back(slot);
+    ASSERT_EQ(shown.size(), items.size());
+    float sum = 0;
+    for (engine::Sprite* slot : shown) {
+      sum += slot->positionX();
+      const float half = slot->contentSize().width / 2;
+      EXPECT_GE(slot->positionX() - half, 0.f);
+      EXPECT_LE(slot->positionX() + half, boxWidth);
+      EXPECT_FLOAT_EQ(slot->positionY(), shown.front()->positionY());
+    }
+    EXPECT_NEAR(sum / shown.size(), boxWidth / 2, 2.5f);
+    for (size_t k = 2; k < shown.size(); ++k)
+      EXPECT_NEAR(shown[k]->positionX() - shown[k - 1]->positionX(),
+                  shown[1]->positionX() - shown[0]->positionX(), 0.01f);
+    pop->removeFromParent();
+    host->frames(1);
+  }
+}
+
 TEST_F(RewardPopUpTest, BoxLandsThenFireworksAndThreeCheersUntilOk) {
   int closes = 0;
   PopGetGiftLayer* pop = show({{"taste", 5}});

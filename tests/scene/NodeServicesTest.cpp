@@ -251,4 +251,26 @@ TEST_F(NodeServicesTest, AllAtOnceModeClaimsEveryTouch) {
   EXPECT_EQ(layer->calls, (std::vector<std::string>{"began", "ended"}));
 }
 
+// A layer starts with touches and keys off: it hears nothing until switched on, and choosing
+// a touch mode while off installs no listener.
+TEST_F(NodeServicesTest, ALayerHearsNoTouchOrKeyUntilSwitchedOn) {
+  RecordingLayer* quiet = RecordingLayer::create(true);
+  RecordingLayer* modeOnly = RecordingLayer::create(true);
+  modeOnly->setTouchMode(TouchMode::AllAtOnce);
+  scene_->addChild(quiet);
+  scene_->addChild(modeOnly);
+  director()->queueTouchBegan(Vec2(10, 10));
+  director()->queueTouchEnded(Vec2(10, 10));
+  director()->queueKeyReleased(KeyCode::Back);
+  frame();
+  EXPECT_EQ(quiet->calls, std::vector<std::string>{});
+  EXPECT_EQ(modeOnly->calls, std::vector<std::string>{});
+
+  quiet->setTouchEnabled(true);
+  director()->queueTouchBegan(Vec2(10, 10));
+  director()->queueTouchEnded(Vec2(10, 10));
+  frame();
+  EXPECT_EQ(quiet->calls, (std::vector<std::string>{"began", "ended"}));
+}
+
 }  // namespace

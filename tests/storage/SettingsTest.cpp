@@ -251,7 +251,7 @@ TEST_F(SettingsTest, ConversionsBetweenTypes) {
   // A numeric read of a string gives the default.
   EXPECT_EQ(s().getInt("s", 7), 7);
   EXPECT_EQ(s().getFloat("s", 7.5f), 7.5f);
-  EXPECT_TRUE(s().getBool("s", true));
+  EXPECT_FALSE(s().getBool("s", false)) << "a text is not a bool: the default, not a conversion";
   EXPECT_EQ(s().getString("missing", "dflt"), "dflt");
   // Extremes of the 32-bit range survive.
   s().setInt("max", std::numeric_limits<int>::max());
@@ -266,10 +266,19 @@ TEST_F(SettingsTest, ConversionsBetweenTypes) {
 }
 
 TEST_F(SettingsTest, FloatsAndDoublesRoundTripBitExact) {
-  std::vector<float> floats = {0.0f, -0.0f, 0.1f, 0.8f, 1.0f / 3.0f, 3.4028235e38f, 1.17549435e-38f, 1.4e-45f,
-                               -2.5f, 16777217.0f, 0.3f, 1e-10f};
-  std::vector<double> doubles = {0.0, -0.0, 0.1, 1.0 / 3.0, 3.141592653589793, 1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308,
-                                 -123456.789, 1e300};
+  std::vector<float> floats = {0.0f,          -0.0f,           0.1f,     0.8f,  1.0f / 3.0f,
+                               3.4028235e38f, 1.17549435e-38f, 1.4e-45f, -2.5f, 16777217.0f,
+                               0.3f,          1e-10f};
+  std::vector<double> doubles = {0.0,
+                                 -0.0,
+                                 0.1,
+                                 1.0 / 3.0,
+                                 3.141592653589793,
+                                 1.7976931348623157e308,
+                                 4.9e-324,
+                                 2.2250738585072014e-308,
+                                 -123456.789,
+                                 1e300};
   std::mt19937 rng(12345);
   for (int i = 0; i < 2000; ++i) {
     uint32_t bits = rng();
@@ -291,7 +300,8 @@ TEST_F(SettingsTest, FloatsAndDoublesRoundTripBitExact) {
   }
   for (size_t i = 0; i < doubles.size(); ++i) {
     double back = s().getDouble("d" + std::to_string(i), 42.0);
-    ASSERT_TRUE(sameBits(back, doubles[i])) << "double " << i << ": " << doubles[i] << " came back as " << back;
+    ASSERT_TRUE(sameBits(back, doubles[i]))
+        << "double " << i << ": " << doubles[i] << " came back as " << back;
   }
 }
 
