@@ -145,4 +145,20 @@ TEST_F(AlbumSaveTest, NothingIsWrittenOrIndexedWhenThePhotoCannotBeSaved) {
   EXPECT_FALSE(fs::exists(blocker + "/Wexolt"));
 }
 
+// No picture: the save fails, nothing is written or indexed. No callback: a good picture is
+// still saved and indexed, and a missing one is simply not.
+TEST_F(AlbumSaveTest, ANullPictureFailsAndAnEmptyCallbackIsNeverCalled) {
+  EXPECT_EQ(save(nullptr), "failed");
+  EXPECT_EQ(albumFiles(), std::vector<std::string>{});
+  EXPECT_EQ(refreshedPaths(), std::vector<std::string>{});
+
+  RefPtr<Image> image = capture(4, 4);
+  BromSystemFunction().saveToAlbum(image.get(), nullptr, "Wexolt");
+  EXPECT_EQ(albumFiles().size(), 1u);
+  EXPECT_EQ(refreshedPaths().size(), 1u);
+  BromSystemFunction().saveToAlbum(nullptr, nullptr, "Wexolt");
+  EXPECT_EQ(albumFiles().size(), 1u);
+  EXPECT_EQ(refreshedPaths(), std::vector<std::string>{});
+}
+
 }  // namespace

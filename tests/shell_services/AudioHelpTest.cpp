@@ -84,6 +84,9 @@ TEST_F(AudioHelpTest, SwitchesAndVolumesAreStoredAndFlushed) {
   EXPECT_FALSE(settings.getBool("music", true));
   EXPECT_EQ(settings.getFloat("effectVolume", 0), 0.5f);
   EXPECT_EQ(settings.getFloat("musicVolume", 0), 0.75f);
+  // The sound engine plays at those volumes now, not only after a restart.
+  EXPECT_EQ(SoundEngine::instance().effectsVolume(), 0.5f);
+  EXPECT_EQ(SoundEngine::instance().musicVolume(), 0.75f);
 }
 
 TEST_F(AudioHelpTest, EffectsFollowTheSwitchUnlessTheVolumeModeIsOn) {
@@ -137,6 +140,44 @@ TEST_F(AudioHelpTest, WaterHasItsOwnSlot) {
   audio->stopWaterEffect();
   audio->playWaterLoopEffect();
   EXPECT_EQ(recordsOf("playEffect").size(), 2u);
+}
+
+// The volume mode starts a loop whatever the effect switch and the slot say; without it, a
+// loop needs effects on and a free slot.
+TEST_F(AudioHelpTest, VolumeModeStartsALoopEvenWithEffectsOffOrTheSlotTaken) {
+  audio->switchEffect();  // off
+  audio->playBrushLoopEffect();
+  EXPECT_EQ(audio->loopingEffectId(), 0u);
+  EXPECT_TRUE(recordsOf("playEffect").empty());
+  audio->setAudioVolumeMode(true);
+  audio->playBrushLoopEffect();
+  const unsigned first = audio->loopingEffectId();
+  EXPECT_NE(first, 0u);
+  audio->playSpongeLoopEffect();  // slot taken: the volume mode still starts it
+  EXPECT_NE(audio->loopingEffectId(), first);
+  const auto plays = recordsOf("playEffect");
+  ASSERT_EQ(plays.size(), 2u);
+  EXPECT_EQ(plays[1].path, "Sounds/sponge.mp3");
+  EXPECT_TRUE(plays[1].loop);
+  audio->setAudioVolumeMode(false);
+}
+
+// The one-off loop brings the effects back to the player's volume before it starts, and keeps
+// to the slot rule.
+TEST_F(AudioHelpTest, LoopOnceRestoresTheEffectVolumeAndKeepsToTheSlot) {
+  audio->setEffectVolume(0.4f);
+  SoundEngine::instance().setEffectsVolume(0.1f);  // turned down elsewhere
+  audio->playLoofEffectOnce("stir the batter.mp3");
+  EXPECT_EQ(SoundEngine::instance().effectsVolume(), 0.4f);
+  const unsigned first = audio->loopingEffectId();
+  EXPECT_NE(first, 0u);
+  audio->playLoofEffectOnce("fire.mp3");  // slot taken
+  EXPECT_EQ(audio->loopingEffectId(), first);
+  const auto plays = recordsOf("playEffect");
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].path, "Sounds/stir the batter.mp3");
+  EXPECT_TRUE(plays[0].loop);
+  audio->stopLoofEffect();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -160,6 +161,54 @@ TEST_F(SettingsTest, FileCasesTable) {
       EXPECT_TRUE(s().has("first"));
     }
   }
+}
+
+// With no storage folder known the store keeps its values in memory: flush fails and says so,
+// and no settings.json appears anywhere, the working folder included.
+TEST_F(SettingsTest, NoStorageFolderKeepsValuesInMemoryAndWritesNothing) {
+  const fs::path workingFolder = fs::path(base_) / "cwd";
+  fs::create_directories(workingFolder);
+  const fs::path previous = fs::current_path();
+  fs::current_path(workingFolder);
+  ASSERT_TRUE(files().setWritablePath(""));
+  Settings::resetForTests("");
+  s().setInt("coinNum", 4);
+  EXPECT_FALSE(s().flush());
+  EXPECT_EQ(s().getInt("coinNum", 0), 4);
+  EXPECT_EQ(s().filePath(), "");
+  fs::current_path(previous);
+  EXPECT_TRUE(fs::is_empty(workingFolder)) << "a file was written into the working folder";
+  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_NE(std::find(lines_.begin(), lines_.end(), "settings: cannot flush: no storage folder"),
+            lines_.end());
+}
+
+// A folder where the file should be is never read as settings nor replaced: the store starts
+// empty, a flush fails, and the folder and what is in it stay.
+TEST_F(SettingsTest, AFolderNamedLikeTheFileIsLeftAloneAndFlushFails) {
+  fs::create_directories(file_ + "/inside");
+  restart();
+  EXPECT_EQ(s().keys(), std::vector<std::string>{});
+  s().setInt("coinNum", 2);
+  EXPECT_FALSE(s().flush());
+  EXPECT_TRUE(fs::is_directory(file_ + "/inside"));
+  EXPECT_EQ(s().getInt("coinNum", 0), 2) << "the value is kept for a later flush";
+}
+
+// remove() erases the key from memory and, once flushed, from the file.
+TEST_F(SettingsTest, RemoveErasesTheKeyFromTheFile) {
+  s().setInt("coinNum", 9);
+  s().setBool("first", true);
+  ASSERT_TRUE(s().flush());
+  EXPECT_TRUE(s().remove("coinNum"));
+  EXPECT_FALSE(s().has("coinNum"));
+  EXPECT_FALSE(s().remove("coinNum")) << "already gone";
+  EXPECT_FALSE(s().remove("never there"));
+  ASSERT_TRUE(s().flush());
+  restart();
+  EXPECT_FALSE(s().has("coinNum"));
+  EXPECT_EQ(s().getInt("coinNum", -1), -1);
+  EXPECT_TRUE(s().getBool("first", false));
 }
 
 TEST_F(SettingsTest, BrokenFileReplacesAnOlderBrokenFile) {

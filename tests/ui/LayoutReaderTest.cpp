@@ -225,6 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"truncated", R"({ "format": 1, "root": { "type": "Panel",)", "line 1, column", false},
         BrokenCase{"not an object", "[1, 2]", "not a JSON object", false},
         BrokenCase{"format 2", R"({ "format": 2, "root": { "type": "Panel" } })", "format must be 1", false},
+        BrokenCase{"no format",
+                   R"({ "root": { "type": "Panel", "children": [ { "type": "Button", "name": "btn" } ] } })",
+                   "format must be 1, found none", false},
+        BrokenCase{"format as text", R"({ "format": "1", "root": { "type": "Panel", "children": [
+            { "type": "Button", "name": "btn" } ] } })",
+                   "format must be 1, found \"1\"", false},
         BrokenCase{"no root", R"({ "format": 1 })", "no root object", false},
         BrokenCase{"unknown type", R"({ "format": 1, "root": { "type": "Panel", "children": [
             { "type": "Spinner", "name": "spin", "children": [ { "type": "Button", "name": "btn" } ] } ] } })",
@@ -236,6 +242,46 @@ INSTANTIATE_TEST_SUITE_P(
             { "type": "Button", "name": "btn", "normal": "ui/gone.png", "size": [30, 20] },
             { "type": "ImageView", "picture": "ui/gone.png" } ] } })",
                    "missing picture ui/gone.png", true}));
+
+// Pieces of a tree that cannot be read are refused one by one: a node without a type is a plain
+// node, children that are not an array are ignored, a child that is not an object is skipped;
+// the rest of the tree is read and no phantom node stands for what was refused.
+TEST_F(LayoutReaderTest, RefusedPiecesLeaveTheRestAndNoPhantomNodes) {
+  const struct {
+    const char* label;
+    const char* children;  // the root panel's "children" value
+    const char* logPart;
+    std::vector<std::string> names;  // the root's children, in order
+  } cases[] = {
+      {"node without a type",
+       R"([ { "name": "plain" }, { "type": "Button", "name": "btn" } ])",
+       "layout layouts/pieces.json: a node without a type, read as Node",
+       {"plain", "btn"}},
+      {"children not an array",
+       R"({ "type": "Button", "name": "btn" })",
+       "field children should be an array, ignored",
+       {}},
+      {"children that are not objects",
+       R"([ 1, "two", null, [ ], { "type": "Button", "name": "btn" } ])",
+       "a child that is not an object, skipped",
+       {"btn"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    logs.clear();
+    writeFile("layouts/pieces.json",
+              std::string(R"({ "format": 1, "root": { "type": "Panel", "children": )") + c.children + " } }");
+    ui::Widget* root = ui::readLayout("layouts/pieces.json");
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> names;
+    for (Node* child : root->children()) names.push_back(child->name());
+    EXPECT_EQ(names, c.names);
+    EXPECT_FALSE(logsWith(c.logPart).empty()) << (logs.empty() ? "" : logs.back());
+    if (std::string(c.label) == "node without a type") {
+      EXPECT_EQ(className(root->children()[0]), className(ui::Widget::create()));
+    }
+  }
+}
 
 TEST_F(LayoutReaderTest, MissingPictureKeepsTheFilesSizeAndDrawsNothing) {
   writeFile("layouts/partial.json", R"({ "format": 1, "root": { "type": "Panel", "children": [
