@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "../progress/GameFixture.h"
@@ -8,6 +10,7 @@
 #include "decoration/DecorationShared.h"
 #include "engine/render/menu/MenuItem.h"
 #include "making/FlavourCatalogue.h"
+#include "progress/CoinWallet.h"
 #include "shell/SceneManager.h"
 #include "widgets/FillMaterialModel.h"
 #include "widgets/UnitScrollView.h"
@@ -59,6 +62,12 @@ class DecorationFixture : public GameFixture {
     for (const auto& line : host->log())
       if (line.level >= engine::LogLevel::Warn) text += line.text + "\n";
     return text;
+  }
+  static std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
   std::string coinText() const { return layer->getCoinLabel()->getString(); }
 
