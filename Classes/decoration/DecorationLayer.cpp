@@ -17,6 +17,7 @@
 #include "progress/CoinWallet.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
+#include "shell/CoinsMissingDialog.h"
 #include "shell/SceneManager.h"
 #include "shell/StartOverQuestion.h"
 #include "widgets/FillMaterialModel.h"
@@ -333,20 +334,9 @@ void DecorationLayer::showResetQuestion() {
 }
 
 void DecorationLayer::showCoinsMissingDialog() {
-  Dialog* dialog =
-      Dialog::create(Size(392, 322), reinterpret_cast<void*>(static_cast<intptr_t>(kCoinsDialog)), 1);
+  Dialog* dialog = makeCoinsMissingDialog(this);
   if (!dialog) return;
   dialog->setAnchor(Vec2(0, 0));
-  AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(0, 0), kBorderLeft, kBorderBottom);
-  dialog->setContentText("Oops,you don't have enough coins.Let's play mini games to earn more later.");
-  dialog->setPositiveBtnText("");
-  dialog->setNegativeBtnText("");
-  if (Label* content = dialog->getContentLable()) {
-    content->setPositionY(content->positionY() - 40);
-    content->setDimensions(content->dimensions().width, content->dimensions().height + 20);
-  }
-  if (Menu* menu = dialog->getMenu()) menu->setPositionY(menu->positionY() - 25);
-  dialog->setCallback(this);
   addChild(dialog, 9999);
 }
 

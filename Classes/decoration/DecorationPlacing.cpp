@@ -10,6 +10,7 @@
 #include "engine/runtime/Director.h"
 #include "progress/CoinWallet.h"
 #include "progress/GiftLayer.h"
+#include "progress/LockedItemOffers.h"
 #include "progress/TaskItemController.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
@@ -77,14 +78,10 @@ void DecorationLayer::onUnitCallback(int, MenuItem* item, int index) {
 }
 
 void DecorationLayer::openGiftHouse() {
-  GiftLayer* gift = GiftLayer::create(Rgba8(255, 255, 255, 60));
-  if (!gift) {
-    enableGrid();
-    return;
-  }
-  gift->setAnchor(Vec2(0, 0));
-  addToUILayer(gift, 100);
-  gift->closeCallback = [this, gift](std::vector<ItemInfo> unlocked) { onGiftHouseClosed(gift, unlocked); };
+  auto closed = [this](GiftLayer* house, const std::vector<ItemInfo>& unlocked) {
+    onGiftHouseClosed(house, unlocked);
+  };
+  if (!::openGiftHouse(uiLayer(), closed)) enableGrid();
 }
 
 void DecorationLayer::onGiftHouseClosed(Node* giftHouse, const std::vector<ItemInfo>& unlocked) {
@@ -102,27 +99,7 @@ void DecorationLayer::onGiftHouseClosed(Node* giftHouse, const std::vector<ItemI
 }
 
 void DecorationLayer::showCoinsPopUp() {
-  PopDialogLayer* pop = PopDialogLayer::create(Rgba8(0, 0, 0, 180));
-  if (!pop) {
-    enableGrid();
-    return;
-  }
-  pop->setAnchor(Vec2(0, 0));
-  pop->setIsDialog(true);
-  addChild(pop, 100);
-  pop->closeCallback = [this, pop] {
-    pop->removeFromParent();
-    enableGrid();
-  };
-  pop->setListener([this](PlixPopLayer* layer, PlixPopLayer::TouchEventType type) {
-    if (type == PlixPopLayer::kEnded) {
-      layer->removeFromParent();
-      enableGrid();
-    } else if (type == PlixPopLayer::kAutoClosed) {
-      log("remove");
-      enableGrid();
-    }
-  });
+  if (!::showCoinsPopUp(this, [this] { enableGrid(); })) enableGrid();
 }
 
 void DecorationLayer::placeSticker(int category, int index, Vec2 from) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
+#include "making/FlavourCatalogue.h"
 #include "widgets/FillMaterialModel.h"
 
 engine::Layer* decorationLayer = nullptr;
@@ -10,36 +11,7 @@ int g_lid_index = -1;
 std::array<engine::Vec2, 4> decBtnPos{};
 int extrasCount = 0;
 
-const std::array<std::string, 30> decTastPath = {"apple",
-                                                 "banana",
-                                                 "blackcurrant",
-                                                 "blackcurrant_lemon_grape",
-                                                 "chocolate",
-                                                 "grape_watermelon",
-                                                 "cinnamon",
-                                                 "grape",
-                                                 "chocolate_apple_peach",
-                                                 "fig",
-                                                 "kiwi_fruit",
-                                                 "strawberry_lemon",
-                                                 "melon",
-                                                 "orange",
-                                                 "peach",
-                                                 "raspberry",
-                                                 "pear",
-                                                 "lime",
-                                                 "lemon",
-                                                 "watermelon",
-                                                 "strawberry",
-                                                 "mint_leaf_lime",
-                                                 "vanilla",
-                                                 "pineapple",
-                                                 "sour_apple",
-                                                 "mint_leaf",
-                                                 "lemon_orange_lime",
-                                                 "pineapple_orange_cinnamon",
-                                                 "vanilla_sour_apple",
-                                                 "pineapple_melon"};
+const std::array<std::string, 30>& decTastPath = tastPath;
 
 std::string decorationPicture(int category, int index) {
   const std::string& word = DEC_ITEM[static_cast<size_t>(category)];

@@ -21,8 +21,9 @@ extern engine::Layer* notEatLayer;      // not owned: its empty companion, clear
 extern int g_lid_index;
 // World position of each category button before it slid off screen; the secret items start there.
 extern std::array<engine::Vec2, 4> decBtnPos;
-// The flavour label pictures of the decorated bottle, by flavour index.
-extern const std::array<std::string, 30> decTastPath;
+// The flavour label pictures of the decorated bottle, by flavour index: the flavour table's
+// names in its order.
+extern const std::array<std::string, 30>& decTastPath;
 // Extras placed from the strip over the whole run; odd ones land to the right, even ones left.
 extern int extrasCount;
 
