@@ -15,6 +15,7 @@
 #include "making/FlavourCatalogue.h"
 #include "progress/CoinWallet.h"
 #include "progress/GiftLayer.h"
+#include "progress/LockedItemOffers.h"
 #include "progress/TaskItemController.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
@@ -271,39 +272,16 @@ void SelectLayer::typeItemClick(int, MenuItem* item, int index) {
 
 void SelectLayer::showCoinsMissing() {
   log("do task");
-  PopDialogLayer* pop = PopDialogLayer::create(Rgba8(0, 0, 0, 180));
-  if (!pop) {
+  if (!showCoinsPopUp(
+          this, [this] { enableGrid(); }, "CLICK"))
     enableGrid();
-    return;
-  }
-  pop->setIsDialog(true);
-  pop->setAnchor(Vec2(0, 0));
-  addChild(pop, 100);
-  pop->closeCallback = [this, pop] {
-    pop->removeFromParent();
-    enableGrid();
-  };
-  pop->setListener([this](PlixPopLayer* layer, PlixPopLayer::TouchEventType type) {
-    if (type == PlixPopLayer::kEnded) {
-      log("CLICK");
-      layer->removeFromParent();
-      enableGrid();
-    } else if (type == PlixPopLayer::kAutoClosed) {
-      log("remove");
-      enableGrid();
-    }
-  });
 }
 
 void SelectLayer::openGiftHouse() {
-  GiftLayer* gift = GiftLayer::create(Rgba8(255, 255, 255, 60));
-  if (!gift) {
-    enableGrid();
-    return;
-  }
-  gift->setAnchor(Vec2(0, 0));
-  addChild(gift, 100);
-  gift->closeCallback = [this, gift](std::vector<ItemInfo> unlocked) { giftHouseClosed(gift, unlocked); };
+  auto closed = [this](GiftLayer* house, const std::vector<ItemInfo>& unlocked) {
+    giftHouseClosed(house, unlocked);
+  };
+  if (!::openGiftHouse(this, closed)) enableGrid();
 }
 
 void SelectLayer::giftHouseClosed(Node* giftHouse, const std::vector<ItemInfo>& unlocked) {

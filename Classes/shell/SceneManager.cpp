@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "decoration/DecorationScene.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
@@ -92,7 +93,7 @@ void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level");
 
 void SceneManager::enterBlowGumScene() { notThereYet("the bubble step"); }
 
-void SceneManager::enterDecScene() { notThereYet("the decoration"); }
+void SceneManager::enterDecScene() { replaceScene(DecorationScene::create()); }
 
 Scene* SceneManager::enterEatScene() {
   notThereYet("the last screen");

@@ -1,12 +1,20 @@
 # Joins the road segments NN-*.script of SEGMENTS_DIR in order into OUT, up to and including
 # segment UNTIL (its number) when given; with STOP_AT_SETTLED the last one is cut after its
-# settled line, so the script ends on that screen at rest.
+# settled line, so the script ends on that screen at rest. The road is a chain: it stops at the
+# first missing number, as no script can reach the screens after a screen not built yet.
 file(GLOB segments ${SEGMENTS_DIR}/[0-9][0-9]-*.script)
 list(SORT segments)
 set(text "")
+set(expected 0)
 foreach(segment IN LISTS segments)
   get_filename_component(name ${segment} NAME)
   string(SUBSTRING ${name} 0 2 number)
+  math(EXPR plain "1${number} - 100")  # "09" without a leading zero
+  if(NOT plain EQUAL expected)
+    message(STATUS "road: no segment ${expected}; ${name} and later wait for it")
+    break()
+  endif()
+  math(EXPR expected "${expected} + 1")
   if(DEFINED UNTIL AND number GREATER UNTIL)
     break()
   endif()
