@@ -193,7 +193,12 @@ void MakeScene::onEnterTransitionDidFinish() {
   schedule(&MakeScene::checkTouchThree, 3.0f);
 }
 
-void MakeScene::onExit() { GameBaseScene::onExit(); }
+void MakeScene::onExit() {
+  GameBaseScene::onExit();
+  // A fire still burning when the step is left (start over) must not keep its loop, nor the
+  // loop slot that the later screens' loops need.
+  if (m_fire && m_fire->isVisible()) AudioHelp::getInstance()->stopLoofEffect();
+}
 
 void MakeScene::toolAdd() {
   AudioHelp::getInstance()->playEffect("slide.mp3");
