@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
+#include "making/MakeScene.h"
 #include "making/SelectScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -81,7 +82,7 @@ void SceneManager::enterCutFruit() { notThereYet("the fruit cutting step"); }
 
 void SceneManager::enterCutFruitScene() { notThereYet("the spare fruit cutting scene"); }
 
-void SceneManager::enterMakeScene() { notThereYet("the cooking step"); }
+void SceneManager::enterMakeScene() { replaceScene(MakeScene::createScene()); }
 
 void SceneManager::enterMakeBatterScene() { notThereYet("the dough step"); }
 
