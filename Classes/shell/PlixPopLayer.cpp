@@ -7,6 +7,7 @@
 #include "engine/render/menu/Menu.h"
 #include "engine/runtime/Director.h"
 #include "shell/AdapterScreen.h"
+#include "shell/CoinsDialog.h"
 
 using namespace engine;
 
@@ -84,20 +85,7 @@ bool PopDialogLayer::init(const Rgba8& color) {
   return true;
 }
 
-void PopDialogLayer::initUI() {
-  Dialog* dialog = Dialog::create(Size(392, 322), reinterpret_cast<void*>(105), 1);
-  AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(0, 0), kBorderLeft, kBorderBottom);
-  dialog->setContentText("Oops,you don't have enough coins.Let's play mini games to earn more later.");
-  dialog->setPositiveBtnText("");
-  dialog->setNegativeBtnText("");
-  if (Label* content = dialog->getContentLable()) {
-    content->setPositionY(content->positionY() - 40);
-    content->setDimensions(content->dimensions().width, content->dimensions().height + 20);
-  }
-  if (Menu* menu = dialog->getMenu()) menu->setPositionY(menu->positionY() - 25);
-  dialog->setCallback(this);
-  addChild(dialog, 9999);
-}
+void PopDialogLayer::initUI() { showCoinsDialog(this, this); }
 
 void PopDialogLayer::onNegativeClick(void*) {
   if (closeCallback) closeCallback();
