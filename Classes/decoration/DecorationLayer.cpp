@@ -17,7 +17,7 @@
 #include "progress/CoinWallet.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
-#include "shell/CoinsMissingDialog.h"
+#include "shell/CoinsDialog.h"
 #include "shell/SceneManager.h"
 #include "shell/StartOverQuestion.h"
 #include "widgets/FillMaterialModel.h"
@@ -334,10 +334,7 @@ void DecorationLayer::showResetQuestion() {
 }
 
 void DecorationLayer::showCoinsMissingDialog() {
-  Dialog* dialog = makeCoinsMissingDialog(this);
-  if (!dialog) return;
-  dialog->setAnchor(Vec2(0, 0));
-  addChild(dialog, 9999);
+  showCoinsDialog(this, this);
 }
 
 void DecorationLayer::onNegativeClick(void*) {}

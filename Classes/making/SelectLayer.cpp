@@ -326,8 +326,7 @@ void SelectLayer::dropBadge(int index, Node* badge) {
 void SelectLayer::touchEvent(ui::Widget* sender, ui::TouchPhase phase) {
   if (phase != ui::TouchPhase::Ended || !dynamic_cast<ui::Button*>(sender) || sender->tag() != kNextTag)
     return;
-  // The fruit cutting step is next on the road.
-  log("SelectLayer: the fruit cutting step is not there yet");
+  SingleTon<SceneManager>::getInstance()->enterCutFruit();
 }
 
 void SelectLayer::onKeyReleasedCallBack(KeyCode code, Event*) {

@@ -7,7 +7,7 @@
 #include "engine/render/menu/Menu.h"
 #include "engine/runtime/Director.h"
 #include "shell/AdapterScreen.h"
-#include "shell/CoinsMissingDialog.h"
+#include "shell/CoinsDialog.h"
 
 using namespace engine;
 
@@ -85,9 +85,7 @@ bool PopDialogLayer::init(const Rgba8& color) {
   return true;
 }
 
-void PopDialogLayer::initUI() {
-  if (Dialog* dialog = makeCoinsMissingDialog(this)) addChild(dialog, 9999);
-}
+void PopDialogLayer::initUI() { showCoinsDialog(this, this); }
 
 void PopDialogLayer::onNegativeClick(void*) {
   if (closeCallback) closeCallback();

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
+#include "making/CutFruitScene.h"
+#include "making/CutScene.h"
 #include "making/MakeScene.h"
 #include "making/SelectScene.h"
 #include "shell/HomeScene.h"
@@ -78,9 +80,9 @@ Scene* SceneManager::enterSelectScene() {
   return scene;
 }
 
-void SceneManager::enterCutFruit() { notThereYet("the fruit cutting step"); }
+void SceneManager::enterCutFruit() { replaceScene(CutScene::createScene()); }
 
-void SceneManager::enterCutFruitScene() { notThereYet("the spare fruit cutting scene"); }
+void SceneManager::enterCutFruitScene() { replaceScene(CutFruitScene::createScene()); }
 
 void SceneManager::enterMakeScene() { replaceScene(MakeScene::createScene()); }
 

@@ -237,12 +237,13 @@ TEST_F(FlavourChoiceTest, BackKeyAsksToStartOverAndYesGoesHome) {
   EXPECT_EQ(engine::Director::getInstance()->sceneCount(), 1u);
 }
 
-TEST_F(FlavourChoiceTest, NextNeedsAPickAndWaitsForTheCuttingStep) {
+TEST_F(FlavourChoiceTest, NextNeedsAPickAndLeadsToTheCuttingStep) {
   enter();
   tapBottle(0);
   host->wait(1.6);
   tapNode(layer->getNextButton());
-  EXPECT_EQ(countLog("SelectLayer: the fruit cutting step is not there yet"), 1);
+  host->frames(2);
+  EXPECT_EQ(engine::className(runningScene()->children().front()), "CutScene");
 }
 
 }  // namespace
