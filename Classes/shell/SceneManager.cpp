@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "decoration/BlowGumScene.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
@@ -90,7 +91,7 @@ void SceneManager::enterPushBallScene() { notThereYet("the pouring step"); }
 
 void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
 
-void SceneManager::enterBlowGumScene() { notThereYet("the bubble step"); }
+void SceneManager::enterBlowGumScene() { replaceScene(BlowGumScene::createScene()); }
 
 void SceneManager::enterDecScene() { notThereYet("the decoration"); }
 
