@@ -52,7 +52,12 @@ bool BlowGumScene::init() {
 
 void BlowGumScene::onEnter() { GameBaseScene::onEnter(); }
 void BlowGumScene::onEnterTransitionDidFinish() { GameBaseScene::onEnterTransitionDidFinish(); }
-void BlowGumScene::onExit() { GameBaseScene::onExit(); }
+void BlowGumScene::onExit() {
+  GameBaseScene::onExit();
+  // Left while the mouth is held (the back key's start over): the touch-up never comes, so the
+  // loop would play on over the next screen and keep the loop slot from it.
+  if (isScheduled(&BlowGumScene::blowGum)) stopBlowing();
+}
 
 void BlowGumScene::nextStep() {
   log("next");

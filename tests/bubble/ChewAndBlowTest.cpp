@@ -206,6 +206,23 @@ TEST_F(ChewAndBlowTest, TheBackKeyAsksToStartOver) {
   EXPECT_EQ(host->runScript("tapnode dialog_yes\nwait 0.5\nexpect scene HomeScene\n"), 0);
 }
 
+// Starting over with the mouth held: the blowing stops with the screen, loop and all.
+TEST_F(ChewAndBlowTest, StartingOverWhileBlowingStopsTheLoop) {
+  enter();
+  chew(24);
+  pressMouth();
+  blowUntil(5);
+  ASSERT_NE(AudioHelp::getInstance()->loopingEffectId(), 0u);
+  host->keyBack();
+  host->frames(2);
+  ASSERT_EQ(dialogsOf(layer).size(), 1u);
+  // The yes button's answer (the one finger still holds the mouth).
+  layer->onPositiveClick(reinterpret_cast<void*>(GameBaseScene::kStartOverDialog));
+  EXPECT_EQ(host->runScript("wait 0.5\nexpect scene HomeScene\n"), 0);
+  EXPECT_EQ(AudioHelp::getInstance()->loopingEffectId(), 0u);
+  EXPECT_EQ(countSounds("Sounds/chew.mp3", "stopEffect"), 1);
+}
+
 TEST_F(ChewAndBlowTest, NextAsksForTheDecoration) {
   enter();
   chew(24);
