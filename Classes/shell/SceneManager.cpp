@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "decoration/BlowGumScene.h"
 #include "decoration/DecorationScene.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
@@ -94,7 +95,7 @@ void SceneManager::enterPushBallScene() { notThereYet("the pouring step"); }
 
 void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
 
-void SceneManager::enterBlowGumScene() { notThereYet("the bubble step"); }
+void SceneManager::enterBlowGumScene() { replaceScene(BlowGumScene::createScene()); }
 
 void SceneManager::enterDecScene() { replaceScene(DecorationScene::create()); }
 

@@ -37,10 +37,13 @@ void frameAround(cairo_t* cr, double w, double h, const Window& window, const Co
 void addKeepsakePictures(Catalogue& catalogue) {
   catalogue.beginSheet("keepsake");
   addTitle(catalogue, "tovi_studio/studio_ui/decoration/font.png", 560, 100, "Yummy Candy!");
-  // The half-size photo (320 × 568) is centred at (w/2, h/2 + 45) up.
+  // The half-size photo is centred at (w/2, h/2 + 45) up. The window fits the photo of the
+  // 640 × 960 design screen (320 × 480); a taller screen's photo (up to 320 × 568) runs on under
+  // the frame, which is drawn above it, instead of leaving bare bands in the window on the
+  // design screen.
   catalogue.add(
       "tovi_studio/studio_ui/take_photo/photo_frame.png", 360, 680, [](cairo_t* cr, double w, double h) {
-        frameAround(cr, w, h, {w / 2 - 160, fromBottom(h, h / 2 + 45) - 284, 320, 568}, rgb(0xff7fb0));
+        frameAround(cr, w, h, {w / 2 - 160, fromBottom(h, h / 2 + 45) - 240, 320, 480}, rgb(0xff7fb0));
       });
   catalogue.add("tovi_studio/studio_ui/take_photo/btn_right.png", 100, 70,
                 [](cairo_t* cr, double w, double h) {
