@@ -1,3 +1,4 @@
+#include "../road/RoadSegment.h"
 #include <string>
 
 #include "BubbleFixture.h"
@@ -230,7 +231,7 @@ TEST_F(ChewAndBlowTest, NextAsksForTheDecoration) {
   blowUntil(40);
   releaseMouth();
   tapWidget(layer->getNextButton());
-  EXPECT_EQ(countLog("SceneManager: the decoration is not there yet; staying on this screen"), 1);
+  EXPECT_TRUE(arrivedAt(*host, "DecorationScene"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(BubbleRoadTest, TheSegmentPlaysTheStepThroughAndAsksForTheDecoration) {
   ASSERT_NE(segment.find("# -- settled --"), std::string::npos);
   SingleTon<SceneManager>::getInstance()->enterBlowGumScene();
   EXPECT_EQ(host->runScript(segment), 0);
-  EXPECT_EQ(countLog("SceneManager: the decoration is not there yet; staying on this screen"), 1);
+  EXPECT_TRUE(arrivedAt(*host, "DecorationScene"));
   EXPECT_FALSE(std::filesystem::exists(host->storage() + "shared/Wexolt"));
 }
 

@@ -55,7 +55,7 @@ TEST_F(AlbumPhotoTest, APhotoIsSavedAsAJpegOfTheScreenInTheAlbum) {
 TEST_F(AlbumPhotoTest, TheRoadSegmentLeavesItsPhotoInTheAlbum) {
   SingleTon<SceneManager>::getInstance()->enterBlowGumScene();
   EXPECT_EQ(host->runScript(readRoadSegment("08-blowgum.script") + "\nexpect file shared/Wexolt/*.jpg\n"), 0);
-  EXPECT_EQ(countLog("SceneManager: the decoration is not there yet; staying on this screen"), 1);
+  EXPECT_TRUE(arrivedAt(*host, "DecorationScene"));
 }
 
 }  // namespace

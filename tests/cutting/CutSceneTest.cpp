@@ -17,7 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-const char* const kNextStepLog = "SceneManager: the cooking step is not there yet; staying on this screen";
 
 class CutSceneTest : public CuttingFixture {
  protected:
@@ -228,9 +227,9 @@ TEST_F(CutSceneTest, TheLastFruitCheersAndTheCookingStepFollowsTwoSecondsLater) 
   EXPECT_FALSE(layer->getChooseToolButton()->isEnabled());
   EXPECT_FALSE(layer->getNextButton()->isVisible());
   host->wait(1.6);
-  EXPECT_EQ(countLog(kNextStepLog), 0);
+  EXPECT_TRUE(arrivedAt(*host, "CutScene"));
   host->wait(0.4);
-  EXPECT_EQ(countLog(kNextStepLog), 1);
+  EXPECT_TRUE(arrivedAt(*host, "MakeScene"));
 }
 
 TEST_F(CutSceneTest, LeavingWhileAToolLandsGivesTheInputBack) {
@@ -265,7 +264,7 @@ TEST_F(CutSceneTest, AFlavourThatCannotBeCutEndsTheStepCleanly) {
     host->clearLog();
     enterWith(c.names);
     host->wait(2.1);
-    EXPECT_EQ(countLog(kNextStepLog), 1);
+    EXPECT_TRUE(arrivedAt(*host, "MakeScene"));
   }
 }
 
@@ -302,7 +301,7 @@ TEST(CutSceneMissingPictures, AnIngredientWithoutEnoughPiecesEndsTheStepCleanly)
     host.wait(2.2);
     EXPECT_TRUE(host.logContains(
         "CutScene: ingredient \"fig\" has no whole picture or fewer than two piece pictures"));
-    EXPECT_TRUE(host.logContains(kNextStepLog));
+    EXPECT_TRUE(arrivedAt(host, "MakeScene"));
   }
   fs::remove_all(copy);
 }
@@ -314,7 +313,8 @@ TEST_F(CutSceneTest, TheRoadSegmentCutsEveryFruitAndAsksForTheCookingStep) {
   g_vChooseTaste = ingredientsOf(0);
   SingleTon<SceneManager>::getInstance()->enterCutFruit();
   EXPECT_EQ(host->runScript(segment), 0);
-  EXPECT_EQ(countLog(kNextStepLog), 1);
+  host->wait(1.0);
+  EXPECT_TRUE(arrivedAt(*host, "MakeScene"));
 }
 
 }  // namespace
