@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
+#include "making/PushBallScene.h"
+#include "making/SelectMacScene.h"
 #include "making/SelectScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -84,9 +86,9 @@ void SceneManager::enterMakeScene() { notThereYet("the cooking step"); }
 
 void SceneManager::enterMakeBatterScene() { notThereYet("the dough step"); }
 
-void SceneManager::enterSelectMacScene() { notThereYet("the machine choice"); }
+void SceneManager::enterSelectMacScene() { replaceScene(SelectMacScene::createScene()); }
 
-void SceneManager::enterPushBallScene() { notThereYet("the pouring step"); }
+void SceneManager::enterPushBallScene() { replaceScene(PushBallScene::createScene()); }
 
 void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
 
