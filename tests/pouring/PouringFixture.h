@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "../progress/GameFixture.h"
+#include "../road/RoadSegment.h"
+#include "engine/physics/DebugDrawRequest.h"
+#include "engine/physics/NodeBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "making/FlavourCatalogue.h"
 #include "making/PushBallOutlines.h"
 #include "making/PushBallScene.h"

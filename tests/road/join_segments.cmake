@@ -1,12 +1,20 @@
 # Joins the road segments NN-*.script of SEGMENTS_DIR in order into OUT, up to and including
 # segment UNTIL (its number) when given; with STOP_AT_SETTLED the last one is cut after its
-# settled line, so the script ends on that screen at rest.
+# settled line, so the script ends on that screen at rest. The road ends at the first missing
+# number: a segment after a gap starts on a screen that nothing before it reaches.
 file(GLOB segments ${SEGMENTS_DIR}/[0-9][0-9]-*.script)
 list(SORT segments)
 set(text "")
+set(expected 0)
 foreach(segment IN LISTS segments)
   get_filename_component(name ${segment} NAME)
   string(SUBSTRING ${name} 0 2 number)
+  math(EXPR position "${number}")
+  if(NOT position EQUAL expected)
+    message(STATUS "the road ends before ${name}: segment ${expected} is missing")
+    break()
+  endif()
+  math(EXPR expected "${expected} + 1")
   if(DEFINED UNTIL AND number GREATER UNTIL)
     break()
   endif()
