@@ -12,6 +12,7 @@
 #include "engine/host/ScriptCommand.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/jni/EmbeddedJvm.h"
+#include "engine/physics/DebugDrawRequest.h"
 #include "engine/runtime/Application.h"
 
 using engine::LogLevel;
@@ -59,6 +60,7 @@ int runWindowHost(const engine::host::HostOptions& options,
   const std::string resources = resourcesNamed ? options.resources : defaultResourcesFolder();
   if (std::string why = prepareResources(resources, resourcesNamed); !why.empty()) return badInput(why);
   seedForRun(options.seed);
+  engine::physics::setDebugDrawRequested(options.physicsDebug);
   ParsedScript script;
   if (!options.script.empty()) {
     std::string text;

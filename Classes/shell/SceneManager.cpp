@@ -10,6 +10,8 @@
 #include "making/CutFruitScene.h"
 #include "making/CutScene.h"
 #include "making/MakeScene.h"
+#include "making/PushBallScene.h"
+#include "making/SelectMacScene.h"
 #include "making/SelectScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -89,9 +91,9 @@ void SceneManager::enterMakeScene() { replaceScene(MakeScene::createScene()); }
 
 void SceneManager::enterMakeBatterScene() { notThereYet("the dough step"); }
 
-void SceneManager::enterSelectMacScene() { notThereYet("the machine choice"); }
+void SceneManager::enterSelectMacScene() { replaceScene(SelectMacScene::createScene()); }
 
-void SceneManager::enterPushBallScene() { notThereYet("the pouring step"); }
+void SceneManager::enterPushBallScene() { replaceScene(PushBallScene::createScene()); }
 
 void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
 

@@ -10,6 +10,7 @@
 #include "engine/host/LogCapture.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/jni/EmbeddedJvm.h"
+#include "engine/physics/DebugDrawRequest.h"
 #include "engine/runtime/Application.h"
 
 namespace engine::host {
@@ -47,6 +48,7 @@ int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplic
   std::string resources = resourcesNamed ? options.resources : defaultResourcesFolder();
   if (std::string why = prepareResources(resources, resourcesNamed); !why.empty()) return badInput(why);
   seedForRun(options.seed);
+  engine::physics::setDebugDrawRequested(options.physicsDebug);
 
   ParsedScript script;
   if (!options.script.empty()) {

@@ -42,7 +42,7 @@ std::optional<Size> parseFrameSize(const std::string& text) {
 std::string usageText() {
   return "usage: candy [--headless] [--frame WxH] [--resources DIR] [--storage DIR]\n"
          "             [--script FILE] [--shots DIR] [--seconds S] [--seed N] [--log FILE]\n"
-         "             [--no-java] [--quiet]";
+         "             [--no-java] [--quiet] [--physics-debug]";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -88,6 +88,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       {"--headless", [&] { options.headless = true; }},
       {"--no-java", [&] { options.java = false; }},
       {"--quiet", [&] { options.quiet = true; }},
+      {"--physics-debug", [&] { options.physicsDebug = true; }},
       {"--help", [&] { options.help = true; }},
       {"-h", [&] { options.help = true; }},
   };

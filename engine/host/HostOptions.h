@@ -21,6 +21,7 @@ struct HostOptions {
   std::string logFile;
   bool java = true;
   bool quiet = false;
+  bool physicsDebug = false;  // draw the physics outlines
   bool help = false;
 };
 
