@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
+#include "making/MakeBatterScene.h"
 #include "making/SelectScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -82,7 +83,7 @@ void SceneManager::enterCutFruitScene() { notThereYet("the spare fruit cutting s
 
 void SceneManager::enterMakeScene() { notThereYet("the cooking step"); }
 
-void SceneManager::enterMakeBatterScene() { notThereYet("the dough step"); }
+void SceneManager::enterMakeBatterScene() { replaceScene(MakeBatterScene::createScene()); }
 
 void SceneManager::enterSelectMacScene() { notThereYet("the machine choice"); }
 

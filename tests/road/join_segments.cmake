@@ -1,12 +1,22 @@
 # Joins the road segments NN-*.script of SEGMENTS_DIR in order into OUT, up to and including
 # segment UNTIL (its number) when given; with STOP_AT_SETTLED the last one is cut after its
-# settled line, so the script ends on that screen at rest.
+# settled line, so the script ends on that screen at rest. The road is a chain: joining stops
+# at the first missing number, since a segment cannot start where no segment before it led.
 file(GLOB segments ${SEGMENTS_DIR}/[0-9][0-9]-*.script)
 list(SORT segments)
 set(text "")
+set(expected 0)
 foreach(segment IN LISTS segments)
   get_filename_component(name ${segment} NAME)
   string(SUBSTRING ${name} 0 2 number)
+  string(REGEX REPLACE "^0" "" value ${number})
+  if(value STREQUAL "")
+    set(value 0)
+  endif()
+  if(NOT value EQUAL expected)
+    break()
+  endif()
+  math(EXPR expected "${expected} + 1")
   if(DEFINED UNTIL AND number GREATER UNTIL)
     break()
   endif()
