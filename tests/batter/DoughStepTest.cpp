@@ -107,6 +107,23 @@ TEST_F(DoughStepTest, RollingSoundIsReArmedAfterThreeSecondsOrALift) {
   EXPECT_EQ(countSounds(sound), 3);
 }
 
+// Each stage takes touches only where its work is: the dough first, then the board zone.
+TEST_F(DoughStepTest, EachStageTakesTouchesOnlyWhereItsWorkIs) {
+  enterWithFlavour(0);
+  settle();
+  const Vec2 beside(600, 150);
+  rub(beside, 5);
+  EXPECT_EQ(screen->getMoveCount(), 0);
+  rollTheDough();
+  cutTheDough();
+  putPieceOnBoard(screen->getPieces().at(0));
+  ASSERT_FALSE(screen->isWholeDough());
+  rub(beside, 5);
+  EXPECT_EQ(screen->getMoveCount(), 0);
+  rub(boardCentre(), 5);
+  EXPECT_EQ(screen->getMoveCount(), 5);
+}
+
 // Four strokes of the knife, right to left; the slab then leaves with the board and the glass
 // comes in, and the five pieces spread out.
 TEST_F(DoughStepTest, FourKnifeStrokesCutTheDoughIntoFivePieces) {
