@@ -12,6 +12,7 @@
 #include "making/MakeScene.h"
 #include "making/PushBallScene.h"
 #include "making/SelectMacScene.h"
+#include "making/MakeBatterScene.h"
 #include "making/SelectScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -89,7 +90,7 @@ void SceneManager::enterCutFruitScene() { replaceScene(CutFruitScene::createScen
 
 void SceneManager::enterMakeScene() { replaceScene(MakeScene::createScene()); }
 
-void SceneManager::enterMakeBatterScene() { notThereYet("the dough step"); }
+void SceneManager::enterMakeBatterScene() { replaceScene(MakeBatterScene::createScene()); }
 
 void SceneManager::enterSelectMacScene() { replaceScene(SelectMacScene::createScene()); }
 

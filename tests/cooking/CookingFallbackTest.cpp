@@ -18,7 +18,7 @@ TEST_F(CookingFallbackTest, AnEmptySelectionStillPlaysThrough) {
   EXPECT_EQ(layer->tasteCount(), 0);
   EXPECT_EQ(layer->tastePath(), "mix");
   EXPECT_EQ(host->runScript(readRoadSegment("03-make.script")), 0);
-  EXPECT_EQ(countLog(kDoughStepStub), 1);
+  EXPECT_TRUE(arrivedAt(*host, "MakeBatterScene"));
 }
 
 TEST_F(CookingFallbackTest, NamesMissingButAFlavourChosenTakeThatFlavoursNames) {
@@ -84,7 +84,7 @@ TEST_F(CookingMissingPicturesTest, StandInsKeepTheStepPlayable) {
   EXPECT_EQ(host->runScript(readRoadSegment("03-make.script")), 0);
   EXPECT_TRUE(host->logContains("images/make/gum1.png is missing"));
   EXPECT_TRUE(host->logContains("cannot load picture: images/make/stir/apple_stir1.png"));
-  EXPECT_EQ(countLog(kDoughStepStub), 1);
+  EXPECT_TRUE(arrivedAt(*host, "MakeBatterScene"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "../road/RoadSegment.h"
 #include "CookingFixture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/AudioHelp.h"
@@ -124,12 +125,9 @@ TEST_F(CookingFireTest, TheSecondPressPutsTheFireOutAndTheDoughComesTwoSecondsLa
   EXPECT_EQ(countSounds("Sounds/hurrah.mp3"), 1);
   EXPECT_EQ(AudioHelp::getInstance()->loopingEffectId(), 0u);
   host->wait(1.9);
-  EXPECT_EQ(countLog(kDoughStepStub), 0);
+  EXPECT_TRUE(arrivedAt(*host, "MakeScene"));
   host->wait(0.15);
-  EXPECT_EQ(countLog(kDoughStepStub), 1);
-  pressSwitch();  // no third press
-  host->wait(2.5);
-  EXPECT_EQ(countLog(kDoughStepStub), 1);
+  EXPECT_TRUE(arrivedAt(*host, "MakeBatterScene"));
 }
 
 TEST_F(CookingFireTest, StartingOverWhileTheFireBurnsStopsItsLoop) {

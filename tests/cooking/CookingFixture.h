@@ -12,8 +12,6 @@
 // selection the flavour choice would have left.
 class CookingFixture : public GameFixture {
  protected:
-  static constexpr const char* kDoughStepStub =
-      "SceneManager: the dough step is not there yet; staying on this screen";
 
   void SetUp() override {
     GameFixture::SetUp();

@@ -12,7 +12,7 @@ TEST_F(CookingRoadTest, TheSegmentPlaysTheStepThroughToTheDough) {
   enter(0);
   EXPECT_EQ(host->runScript(segment), 0);
   EXPECT_EQ(layer->stirCount(), 240);
-  EXPECT_EQ(countLog(kDoughStepStub), 1);
+  EXPECT_TRUE(arrivedAt(*host, "MakeBatterScene"));
 }
 
 }  // namespace

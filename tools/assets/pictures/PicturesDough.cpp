@@ -10,9 +10,34 @@
 namespace assets {
 namespace {
 
-// All nine dough frames share one canvas; the cuts assume W ≈ 328 and H ≥ 168.
+// The rolled frames and the cut frames share one canvas; the cuts assume W ≈ 328 and run
+// from H/2 + 84 down to H/2 − 84, so H ≥ 168.
 constexpr int kDoughWidth = 328;
 constexpr int kDoughHeight = 170;
+// The flat slab lies in the band 48…144 up from the canvas's bottom. The cutting widget
+// stands the flat slab "batter4" with its bottom edge on the canvas's middle line (85), so
+// that picture is exactly the band's height, 96 = 2 × 48: its slab then shows in the very
+// band the rolled and the cut frames show it in, and nothing jumps at the first cut.
+constexpr double kSlabBottom = 48;
+constexpr double kSlabTop = 144;
+constexpr int kSlabHeight = static_cast<int>(kSlabTop - kSlabBottom);
+static_assert(kSlabHeight == 2 * static_cast<int>(kSlabBottom), "the raised slab must land on the band");
+
+// One dough frame on the shared canvas (y down): lumps centred on the band, flattening into
+// the band's slab by frame 3; the cut frames are that slab with their cuts.
+void drawDoughFrame(cairo_t* cr, double w, double h, const Flavour& flavour, int stage) {
+  const double bandTop = h - kSlabTop;
+  const double bandCentre = h - (kSlabTop + kSlabBottom) / 2;
+  SavedState state(cr);
+  if (stage < 3) {
+    const double box = h - (h - kSlabHeight) * stage / 3.0;
+    cairo_translate(cr, 0, bandCentre - box / 2);
+    drawDough(cr, w, box, flavour, stage);
+    return;
+  }
+  cairo_translate(cr, 0, bandTop);
+  drawDough(cr, w, kSlabHeight, flavour, stage == 3 ? 4 : stage, h / 2 - bandTop);
+}
 
 }  // namespace
 
@@ -41,9 +66,14 @@ void addDoughPictures(Catalogue& catalogue) {
         {"batter0", 0}, {"batter1", 1}, {"batter2", 2}, {"batter3", 3}, {"batter4", 4}};
     for (int cuts = 1; cuts <= 4; ++cuts) frames.push_back({"batter5_" + std::to_string(cuts), 4 + cuts});
     for (const Frame& frame : frames) {
-      catalogue.add(folder + frame.name + ".png", kDoughWidth, kDoughHeight,
-                    [flavour, stage = frame.stage](cairo_t* cr, double w, double h) {
-                      drawDough(cr, w, h, flavour, stage);
+      const bool raisedSlab = frame.stage == 4;
+      catalogue.add(folder + frame.name + ".png", kDoughWidth, raisedSlab ? kSlabHeight : kDoughHeight,
+                    [flavour, stage = frame.stage, raisedSlab](cairo_t* cr, double w, double h) {
+                      if (raisedSlab) {
+                        drawDough(cr, w, h, flavour, 4);
+                      } else {
+                        drawDoughFrame(cr, w, h, flavour, stage);
+                      }
                     });
     }
     for (int piece = 1; piece <= 5; ++piece) {

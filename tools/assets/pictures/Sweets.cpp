@@ -70,7 +70,8 @@ void drawFlavourCard(cairo_t* cr, double w, double h, const Flavour& flavour) {
   drawText(cr, flavourLabel(flavour), w / 2, h - 29, {20, darker(colours[0], 0.35), kWhite, 0, w - 20});
 }
 
-void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stage) {
+void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stage, double cutCentre) {
+  if (cutCentre < 0) cutCentre = h / 2;
   const auto colours = flavourColours(flavour);
   const Colour dough = lighter(colours[0], 0.35);
   SavedState state(cr);
@@ -104,8 +105,8 @@ void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stag
   const int cuts = stage >= 5 ? stage - 4 : 0;
   for (int c = 1; c <= cuts; ++c) {
     const double x = w * (5 - c) / 5.0;
-    cairo_move_to(cr, x - 30, h / 2 - 84);
-    cairo_line_to(cr, x + 30, h / 2 + 84);
+    cairo_move_to(cr, x - 30, cutCentre - 84);
+    cairo_line_to(cr, x + 30, cutCentre + 84);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_set_line_width(cr, 5);
     cairo_stroke_preserve(cr);

@@ -17,7 +17,7 @@ void drawCandyPile(cairo_t* cr, double w, double h, const std::vector<Colour>& c
 void drawFlavourCard(cairo_t* cr, double w, double h, const Flavour& flavour);
 
 // Dough of a flavour: 0–3 rolled further each time, 4 flat slab, 5–8 slab after 1–4 cuts.
-void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stage);
+void drawDough(cairo_t* cr, double w, double h, const Flavour& flavour, int stage, double cutCentre = -1);
 // One cut dough piece.
 void drawDoughPiece(cairo_t* cr, double w, double h, const Flavour& flavour, int piece);
 
