@@ -146,6 +146,7 @@ void WindowHost::step(double dt) {
     const double frameDt = std::min(std::max(dt, 0.0), kLongestFrame);
     director->setAcceleration(tilt_.reading(gameTime_));
     director->frame(static_cast<float>(frameDt));
+    stageLog_.afterDraw();
     gameTime_ += frameDt;
   } else {
     engine::AutoreleasePool::instance().drain();

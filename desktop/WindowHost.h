@@ -10,6 +10,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/host/HeadlessMain.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/StageLog.h"
 #include "engine/render/GlRenderer.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ class WindowHost {
   int shotCount_ = 0;
   std::string lastScreenshot_;
   double gameTime_ = 0;
+  engine::host::StageLog stageLog_;
 };
 
 // A whole windowed run (or, with --script, the script played in the window). Without a

@@ -51,6 +51,7 @@ int runWindowHost(const engine::host::HostOptions& options,
     return scriptClock ? scriptClock->now() : windowClock ? windowClock->gameTime() : endTime;
   });
   capture.setQuiet(options.quiet);
+  capture.setKeepLines(false);
   if (!options.logFile.empty() && !capture.writeToFile(options.logFile)) {
     return badInput("cannot open the log file " + options.logFile);
   }

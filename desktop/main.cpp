@@ -24,5 +24,8 @@ int main(int argc, char** argv) {
   ApplicationFactory makeApplication = [] {
     return std::unique_ptr<engine::Application>(createGameApplication());
   };
-  return options.headless ? runHeadlessWithGraphics(options, makeApplication) : runWindowHost(options, makeApplication);
+  if (!options.headless) return runWindowHost(options, makeApplication);
+  // --no-gl: no context at all, the director draws through its null renderer.
+  return options.gl ? runHeadlessWithGraphics(options, makeApplication)
+                    : runHeadless(options, makeApplication);
 }

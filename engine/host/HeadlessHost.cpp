@@ -157,6 +157,7 @@ std::optional<std::string> HeadlessHost::takeShotResult() {
 }
 
 void HeadlessHost::afterDraw() {
+  stageLog_.afterDraw();
   if (shotPath_.empty()) return;
   std::string path = std::move(shotPath_);
   shotPath_.clear();

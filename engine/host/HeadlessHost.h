@@ -8,6 +8,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/host/SimulatedClock.h"
+#include "engine/host/StageLog.h"
 #include "engine/input/Events.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ class HeadlessHost {
   std::optional<Acceleration> tilt_;
   std::string shotPath_;
   std::optional<std::string> shotResult_;
+  StageLog stageLog_;
   bool graphicsStarted_ = false;
   bool launched_ = false;
   bool finished_ = false;

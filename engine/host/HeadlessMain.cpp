@@ -1,5 +1,6 @@
 #include "engine/host/HeadlessMain.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/HostServices.h"
 #include "engine/host/LogCapture.h"
+#include "engine/host/Monkey.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/jni/EmbeddedJvm.h"
 #include "engine/physics/DebugDrawRequest.h"
@@ -39,6 +41,8 @@ int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplic
   double endTime = 0;  // lines after the host has gone keep the run's last time
   LogCapture capture([&] { return clockSource ? clockSource->now() : endTime; });
   capture.setQuiet(options.quiet);
+  // Nothing in a run reads the lines back; kept, a long run would hold every one.
+  capture.setKeepLines(false);
   if (!options.logFile.empty() && !capture.writeToFile(options.logFile))
     return badInput("cannot open the log file " + options.logFile);
 
@@ -47,7 +51,10 @@ int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplic
   bool resourcesNamed = !options.resources.empty();
   std::string resources = resourcesNamed ? options.resources : defaultResourcesFolder();
   if (std::string why = prepareResources(resources, resourcesNamed); !why.empty()) return badInput(why);
-  seedForRun(options.seed);
+  // A monkey run without --seed picks one and says which, so it can be played again.
+  std::optional<unsigned> seed = options.seed;
+  if (options.monkeyEvents && !seed) seed = static_cast<unsigned>(std::time(nullptr));
+  seedForRun(seed);
   engine::physics::setDebugDrawRequested(options.physicsDebug);
 
   ParsedScript script;
@@ -65,9 +72,11 @@ int runHeadless(const HostOptions& options, const ApplicationFactory& makeApplic
     clockSource = &host;
     if (!host.launch(makeApplication())) {
       status = kExitExpectFailed;
-    } else if (!options.script.empty()) {
+    } else if (!options.script.empty() || options.monkeyEvents) {
       ScriptRunner runner(host, options.shots);
       status = runner.runAll(script.commands);
+      if (status == kExitOk && options.monkeyEvents && !runner.quitRequested())
+        status = runMonkey(host, runner, {*seed, *options.monkeyEvents, options.monkeyStart});
     } else {
       if (!options.seconds)
         logAt(LogLevel::Info, "headless run without --script or --seconds: it ends when the game does");

@@ -42,7 +42,7 @@ std::optional<Size> parseFrameSize(const std::string& text) {
 std::string usageText() {
   return "usage: candy [--headless] [--frame WxH] [--resources DIR] [--storage DIR]\n"
          "             [--script FILE] [--shots DIR] [--seconds S] [--seed N] [--log FILE]\n"
-         "             [--no-java] [--quiet] [--physics-debug]";
+         "             [--no-java] [--quiet] [--physics-debug] [--monkey N [--monkey-start K]] [--no-gl]";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -83,12 +83,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
          options.seed = static_cast<unsigned>(*n);
          return std::string();
        }},
+      {"--monkey",
+       [&](const std::string& v) {
+         auto n = parseInteger(v);
+         if (!n || *n < 0) return std::string("wants a whole number of events >= 0, got '" + v + "'");
+         options.monkeyEvents = static_cast<unsigned long long>(*n);
+         return std::string();
+       }},
+      {"--monkey-start",
+       [&](const std::string& v) {
+         auto n = parseInteger(v);
+         if (!n || *n < 0) return std::string("wants a whole number of events >= 0, got '" + v + "'");
+         options.monkeyStart = static_cast<unsigned long long>(*n);
+         return std::string();
+       }},
   };
   const std::map<std::string, std::function<void()>> flags = {
       {"--headless", [&] { options.headless = true; }},
       {"--no-java", [&] { options.java = false; }},
       {"--quiet", [&] { options.quiet = true; }},
       {"--physics-debug", [&] { options.physicsDebug = true; }},
+      {"--no-gl", [&] { options.gl = false; }},
       {"--help", [&] { options.help = true; }},
       {"-h", [&] { options.help = true; }},
   };
@@ -129,6 +144,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       result.error = "option " + name + " " + error;
       return result;
     }
+  }
+  // The monkey and the null renderer play on the simulated clock only.
+  if (options.monkeyEvents && !options.headless) {
+    result.error = "option --monkey needs --headless";
+    return result;
+  }
+  if (!options.gl && !options.headless) {
+    result.error = "option --no-gl needs --headless";
+    return result;
+  }
+  if (options.monkeyStart > 0 && (!options.monkeyEvents || options.monkeyStart > *options.monkeyEvents)) {
+    result.error = "option --monkey-start wants --monkey N with N at least the start";
+    return result;
   }
   result.options = options;
   return result;

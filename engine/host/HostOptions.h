@@ -18,6 +18,9 @@ struct HostOptions {
   std::string shots = "shots";
   std::optional<double> seconds;
   std::optional<unsigned> seed;
+  std::optional<unsigned long long> monkeyEvents;  // --monkey N
+  unsigned long long monkeyStart = 0;              // --monkey-start K: events already played
+  bool gl = true;                                  // false: --no-gl, the null renderer
   std::string logFile;
   bool java = true;
   bool quiet = false;

@@ -11,7 +11,7 @@ std::string formatLogLine(double time, LogLevel level, const std::string& tag, c
 
 LogCapture::LogCapture(Clock clock) : clock_(std::move(clock)) {
   previousSink_ = setLogSink([this](LogLevel level, const std::string& tag, const std::string& text) {
-    lines_.push_back({clock_(), level, tag, text});
+    if (keepLines_) lines_.push_back({clock_(), level, tag, text});
   });
   setLogDecorator([this](LogLevel level, const std::string& tag, const std::string& text) {
     return formatLogLine(clock_(), level, tag, text);

@@ -32,6 +32,8 @@ class LogCapture {
   // Mirrors the lines to this file too; false when it cannot be opened.
   bool writeToFile(const std::string& path);
   void setQuiet(bool quiet);
+  // With false, lines are only stamped and passed on, not kept (default: kept).
+  void setKeepLines(bool keep) { keepLines_ = keep; }
 
   const std::vector<LogLine>& lines() const { return lines_; }
   void clear() { lines_.clear(); }
@@ -41,6 +43,7 @@ class LogCapture {
  private:
   Clock clock_;
   std::vector<LogLine> lines_;
+  bool keepLines_ = true;
   LogSink previousSink_;
 };
 

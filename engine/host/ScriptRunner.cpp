@@ -80,7 +80,10 @@ int ScriptRunner::runAll(const std::vector<Command>& commands) {
             result.message.c_str());
       return kExitExpectFailed;
     }
-    if (result.outcome == Outcome::Quit) break;
+    if (result.outcome == Outcome::Quit) {
+      quitRequested_ = true;
+      break;
+    }
   }
   return kExitOk;
 }

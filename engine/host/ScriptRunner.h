@@ -32,6 +32,8 @@ class ScriptRunner {
   // Runs every command until the end, a quit, a failure or the end of the run; logs a
   // failure with its line number. Returns the exit status.
   int runAll(const std::vector<Command>& commands);
+  // True once runAll met a `quit`.
+  bool quitRequested() const { return quitRequested_; }
 
   // Everything the sound engine recorded since the last `expect sound`.
   const std::string& shotsFolder() const { return shotsFolder_; }
@@ -54,6 +56,7 @@ class ScriptRunner {
   // Where the last `expect sound` stopped, in the records of that generation.
   size_t soundCursor_ = 0;
   unsigned soundGeneration_ = 0;
+  bool quitRequested_ = false;
 };
 
 }  // namespace engine::host

@@ -38,6 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--seed", "4294967296"},
                 "option --seed wants a whole number from 0 to 4294967295, got '4294967296'"},
         BadCase{{"--script"}, "option --script needs a value"},
+        BadCase{{"--monkey", "100"}, "option --monkey needs --headless"},
+        BadCase{{"--headless", "--monkey", "-5"},
+                "option --monkey wants a whole number of events >= 0, got '-5'"},
+        BadCase{{"--headless", "--monkey", "10", "--monkey-start", "11"},
+                "option --monkey-start wants --monkey N with N at least the start"},
+        BadCase{{"--headless", "--monkey-start", "1"},
+                "option --monkey-start wants --monkey N with N at least the start"},
+        BadCase{{"--no-gl"}, "option --no-gl needs --headless"},
         BadCase{{"--log", ""}, "option --log needs a non-empty value"},
         BadCase{{"--quiet=yes"}, "option --quiet takes no value"}));
 
