@@ -6,6 +6,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
 #include "making/SelectScene.h"
+#include "minigames/RollingBallGameScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
 
@@ -88,7 +89,7 @@ void SceneManager::enterSelectMacScene() { notThereYet("the machine choice"); }
 
 void SceneManager::enterPushBallScene() { notThereYet("the pouring step"); }
 
-void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
+void SceneManager::enterRollGame(int level) { replaceScene(RollingBallGameScene::scene(level, false)); }
 
 void SceneManager::enterBlowGumScene() { notThereYet("the bubble step"); }
 
