@@ -1,10 +1,7 @@
 #include "minigames/WinLayer.h"
 
-#include <cstdlib>
-
+#include "Depends/utils/FlowerBurst.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/particle/ParticleSystem.h"
-#include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
 
 using namespace engine;
@@ -40,17 +37,4 @@ void WinLayer::showTitle() {
   }
 }
 
-void WinLayer::flowAction(float) {
-  const int x = std::rand() % 500 + 100;
-  const int y = std::rand() % 800 + 100;
-  ParticleSystem* burst = ParticleSystem::create("particle/Flow.plist");
-  if (!burst) return;
-  burst->setParticleSpace(ParticleSpace::Emitter);
-  burst->setVisible(true);
-  burst->setDuration(0.5f);
-  // A spent burst goes, so a pop-up that stays long does not pile them up.
-  burst->setRemoveWhenDone(true);
-  burst->setPosition(
-      AdapterScreen::getInstance()->getExactPostion(Vec2(static_cast<float>(x), static_cast<float>(y))));
-  addChild(burst, 200);
-}
+void WinLayer::flowAction(float) { addFlowerBurst(this, 200); }

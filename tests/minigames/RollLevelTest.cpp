@@ -34,27 +34,27 @@ class RollLevelTest : public RollFixture {
   int fails = 0;
 };
 
-TEST_F(RollLevelTest, EachLevelIsWonByItsTiltScript) {
-  for (int levelIndex : {0, 1, 2}) {
-    SCOPED_TRACE(levelIndex);
+TEST_F(RollLevelTest, EachLevelIsWonAndLostByTiltScripts) {
+  struct Case {
+    int level;
+    std::string script;
+    bool wins;
+  };
+  const Case cases[] = {
+      {0, winScript(0), true},
+      {1, winScript(1), true},
+      {2, winScript(2), true},
+      {1, readFile("level2-fail.script"), false},
+      {2, readFile("level3-fail.script"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << (c.wins ? " won" : " lost"));
     wins = fails = 0;
-    enterCounting(levelIndex);
-    EXPECT_EQ(host->runScript(winScript(levelIndex)), 0);
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(fails, 0);
+    enterCounting(c.level);
+    EXPECT_EQ(host->runScript(c.script), 0);
+    EXPECT_EQ(wins, c.wins ? 1 : 0);
+    EXPECT_EQ(fails, c.wins ? 0 : 1);
     EXPECT_TRUE(level()->hasEnded());
-  }
-}
-
-TEST_F(RollLevelTest, TiltingTooHardDropsTheBallOutsideTheWindow) {
-  for (const auto& [levelIndex, script] :
-       {std::pair{1, "level2-fail.script"}, std::pair{2, "level3-fail.script"}}) {
-    SCOPED_TRACE(levelIndex);
-    wins = fails = 0;
-    enterCounting(levelIndex);
-    EXPECT_EQ(host->runScript(readFile(script)), 0);
-    EXPECT_EQ(fails, 1);
-    EXPECT_EQ(wins, 0);
   }
 }
 

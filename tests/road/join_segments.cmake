@@ -1,12 +1,21 @@
 # Joins the road segments NN-*.script of SEGMENTS_DIR in order into OUT, up to and including
 # segment UNTIL (its number) when given; with STOP_AT_SETTLED the last one is cut after its
-# settled line, so the script ends on that screen at rest.
+# settled line, so the script ends on that screen at rest. The road runs only as far as the
+# segments follow one another without a gap: a screen whose predecessors are not built yet
+# cannot be reached from launch.
 file(GLOB segments ${SEGMENTS_DIR}/[0-9][0-9]-*.script)
 list(SORT segments)
 set(text "")
+set(expected 0)
 foreach(segment IN LISTS segments)
   get_filename_component(name ${segment} NAME)
   string(SUBSTRING ${name} 0 2 number)
+  math(EXPR value "1${number} - 100")
+  if(NOT value EQUAL expected)
+    message(STATUS "road: ${name} waits for the segments before it; the road stops before it")
+    break()
+  endif()
+  math(EXPR expected "${expected} + 1")
   if(DEFINED UNTIL AND number GREATER UNTIL)
     break()
   endif()
