@@ -1,7 +1,9 @@
 #include "RollFixture.h"
+#include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/particle/ParticleSystem.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Transitions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetSearch.h"
 #include "minigames/FailLayer.h"
@@ -245,26 +247,29 @@ TEST_F(RollHostTest, TheWorldTakesItsFixedStepAfterTwoSeconds) {
   EXPECT_FALSE(world->isAutoStep());
 }
 
-// A level that replaces a running level starts exactly as one entered from another screen: the
-// outgoing host steps only its own world.
+// During a transition both scenes run: the outgoing level's host steps only its own world, so
+// the incoming level moves exactly as when it slides in over another screen.
 TEST_F(RollHostTest, EachHostStepsOnlyItsOwnWorld) {
-  const auto firstSecond = [this] {
+  const auto slideInLevelTwo = [this] {
+    engine::Scene* incoming = RollingBallGameScene::scene(1, false);
+    const RollBallLevel* levelTwo = nullptr;
+    for (engine::Node* child : incoming->children())
+      if (auto* found = dynamic_cast<RollingBallGameScene*>(child))
+        levelTwo = dynamic_cast<RollBallLevel*>(found->getLevel());
+    director()->replaceScene(engine::TransitionSlideInFromRight::create(1.0f, incoming));
     std::vector<Vec2> seen;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 50; ++i) {
       host->frames(1);
-      if (playing<RollBallGameTwo>()) seen.push_back(level()->getBall()->position());
+      seen.push_back(levelTwo->getBall()->position());
     }
     return seen;
   };
-  enter(1, false);
-  const std::vector<Vec2> fresh = firstSecond();
-
+  const std::vector<Vec2> overHome = slideInLevelTwo();
   enter(0, false);
   host->wait(3);  // level 1 steps its world by hand now
-  enter(1, false);
-  const std::vector<Vec2> afterLevel = firstSecond();
-  ASSERT_EQ(fresh.size(), afterLevel.size());
-  for (size_t i = 0; i < fresh.size(); ++i) ASSERT_EQ(fresh[i], afterLevel[i]) << "frame " << i;
+  const std::vector<Vec2> overLevelOne = slideInLevelTwo();
+  ASSERT_EQ(overHome.size(), overLevelOne.size());
+  for (size_t i = 0; i < overHome.size(); ++i) ASSERT_EQ(overHome[i], overLevelOne[i]) << "frame " << i;
 }
 
 TEST_F(RollHostTest, ALevelOutsideTheChainGivesOnlyTheButtons) {
@@ -282,14 +287,21 @@ TEST_F(RollHostTest, TheSceneManagerEntersAMiniGameLevel) {
   EXPECT_EQ(RollingBallGameScene::_scene, runningScene());
 }
 
-// The road: the pouring step hands over the first level on the road; its segment wins it.
+// The road: the pouring step hands over the first level up to 1.5 s after its last input; the
+// segment wins the level whenever within that it arrives, and asks for the bubble step.
 TEST_F(RollHostTest, TheRoadSegmentWinsLevelOneAndAsksForTheBubbleStep) {
-  g_waste_index = 7;
-  g_vChooseTaste = ingredientsOf(7);
-  director()->replaceScene(RollingBallGameScene::scene(0, true));
-  EXPECT_EQ(host->runScript(readRoadSegment("07-roll.script")), 0);
-  EXPECT_TRUE(host->logContains(bubbleStubLine()));
-  EXPECT_NE(level()->getBall()->texture()->path().find("one_grape.png"), std::string::npos);
+  for (float late : {0.f, 0.75f, 1.5f}) {
+    SCOPED_TRACE(late);
+    host->clearLog();
+    g_waste_index = 7;
+    g_vChooseTaste = ingredientsOf(7);
+    runningScene()->runAction(engine::Sequence::create(
+        engine::Delay::create(late),
+        engine::Call::create([] { director()->replaceScene(RollingBallGameScene::scene(0, true)); })));
+    EXPECT_EQ(host->runScript(readRoadSegment("07-roll.script")), 0);
+    EXPECT_TRUE(host->logContains(bubbleStubLine()));
+    EXPECT_NE(level()->getBall()->texture()->path().find("one_grape.png"), std::string::npos);
+  }
 }
 
 }  // namespace
