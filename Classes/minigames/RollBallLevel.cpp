@@ -76,7 +76,7 @@ bool RollBallLevel::initLevel() {
 
   track = spriteAtDesignPoint(s.track, s.trackPosition);
   addChild(track);
-  if (s.trackWalls.size() == 1) log("body");
+  if (s.trackWalls.size() == 1) log("body");  // level 1: its one chain is the track's body
   wallBody(track, s.trackWalls, physics::anchorOffset(track));
 
   for (const RollBallLevelSetup::Gear& gear : s.gears) {

@@ -114,7 +114,7 @@ TEST_F(RollHostTest, AFailedLevelIsReplayedAfreshOrLeftForTheChooser) {
   for (int levelIndex : {0, 1, 2}) {
     SCOPED_TRACE(levelIndex);
     pushOverHome(levelIndex);
-    RollBallLevel* failed = level();
+    const std::string track = level()->setup().track;
     dropBall(false);
     ASSERT_NE(popUp<FailLayer>(), nullptr);
     EXPECT_TRUE(host->expectNode("btn_back", "visible"));
@@ -122,9 +122,9 @@ TEST_F(RollHostTest, AFailedLevelIsReplayedAfreshOrLeftForTheChooser) {
     EXPECT_TRUE(host->tapNode("btn_replay"));
     host->frames(2);
     EXPECT_EQ(director()->sceneCount(), 2u);
-    ASSERT_NE(level(), failed);
-    EXPECT_EQ(level()->setup().track, failed->setup().track) << "the same level";
-    EXPECT_FALSE(level()->hasEnded());
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->setup().track, track) << "the same level";
+    EXPECT_FALSE(level()->hasEnded()) << "afresh";
 
     dropBall(false);
     host->wait(0.5);
