@@ -34,7 +34,7 @@ void addParticleTextures(Catalogue& catalogue) {
     cairo_set_source(cr, halo);
     cairo_paint(cr);
     cairo_pattern_destroy(halo);
-    starPath(cr, w / 2, h / 2, w / 2, 2.5, 4);
+    starPath(cr, w / 2, h / 2, w / 2 - 2, 2.5, 4);  // tips short of the edge, or the quad clips them
     setColour(cr, kWhite);
     cairo_fill(cr);
   });
