@@ -1,6 +1,6 @@
 # Plays the whole road, every segment joined in order, on the real executable from a fresh
-# storage folder: without the Java side, or with it when JAVA is on. CHECKS, a list of script
-# lines separated by "|", is played after the road.
+# storage folder: without the Java side, or with it when JAVA is on. CHECKS, script lines
+# separated by "|", is played after the road.
 include(${CMAKE_CURRENT_LIST_DIR}/join_segments.cmake)
 if(DEFINED CHECKS)
   string(REPLACE "|" "\n" checks "${CHECKS}")
