@@ -14,6 +14,7 @@
 #include "making/SelectMacScene.h"
 #include "making/MakeBatterScene.h"
 #include "making/SelectScene.h"
+#include "minigames/ChooseMiniGame.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
 
@@ -107,7 +108,7 @@ Scene* SceneManager::enterEatScene() {
   return nullptr;
 }
 
-void SceneManager::enterChooseGame() { notThereYet("the mini-game chooser"); }
+void SceneManager::enterChooseGame() { showScene(ChooseMiniGame::createScene()); }
 
 void SceneManager::enterFavScene() { notThereYet("the favourites gallery"); }
 
