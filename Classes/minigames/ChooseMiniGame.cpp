@@ -11,6 +11,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetSearch.h"
 #include "minigames/GameResult.h"
+#include "minigames/RollingBallGameScene.h"
 #include "minigames/ShotGameScene.h"
 #include "progress/CoinWallet.h"
 #include "progress/GiftLayer.h"
@@ -218,7 +219,7 @@ void ChooseMiniGame::touchEvent(ui::Widget* sender, ui::TouchPhase phase) {
       openGiftHouse();
       break;
     case kTiltTag:
-      logTagged(LogLevel::Info, kTag, "the tilt levels are not there yet; staying on this screen");
+      SingleTon<SceneManager>::getInstance()->showScene(RollingBallGameScene::scene(0, false));
       break;
     case kPuzzleTag:
       openPuzzle();

@@ -14,6 +14,8 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetSearch.h"
 #include "minigames/GameResult.h"
+#include "minigames/PauseLayer.h"
+#include "minigames/WinLayer.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
 #include "shell/SceneManager.h"
@@ -27,6 +29,7 @@ const char* const kLayout = "tovi_studio/mini_game.json";
 const char* const kTutorialKey = "shotGame";
 constexpr int kDriftPointCount = 30;
 constexpr float kFirstWaveDelay = 2.0f;
+const Rgba8 kVeil{255, 255, 255, 100};
 
 AudioHelp* audio() { return AudioHelp::getInstance(); }
 
@@ -250,7 +253,14 @@ void ShotGameScene::addImgShow() {
   showWinPopUp();
 }
 
-void ShotGameScene::showWinPopUp() { logTagged(LogLevel::Info, kTag, "won; the win pop-up is not there yet"); }
+void ShotGameScene::showWinPopUp() {
+  WinLayer* win = WinLayer::create(kVeil);
+  if (!win) return;
+  win->setAnchor(Vec2(0, 0));
+  addChild(win, 100);
+  win->replayCallback = [this] { replayShotGame(); };
+  win->nextCallback = [this] { leaveWithReward(); };
+}
 
 void ShotGameScene::replayShotGame() {
   SingleTon<SceneManager>::getInstance()->popScene();
@@ -287,7 +297,16 @@ void ShotGameScene::reenableGameLayout() {
   if (gameLayout) gameLayout->setEnabled(true);
 }
 
-void ShotGameScene::showPausePopUp() { logTagged(LogLevel::Info, kTag, "the pause pop-up is not there yet"); }
+void ShotGameScene::showPausePopUp() {
+  PauseLayer* pause = PauseLayer::create(kVeil);
+  if (!pause) return;
+  pause->setAnchor(Vec2(0, 0));
+  addChild(pause, 200);
+  pausePopUp = pause;
+  pause->replayCallback = [this] { restartShotGame(); };
+  pause->playCallback = [this] { resumeShotGame(); };
+  Director::getInstance()->pause();
+}
 
 void ShotGameScene::restartShotGame() {
   Director::getInstance()->resume();

@@ -32,6 +32,7 @@ AudioHelp* audio() { return AudioHelp::getInstance(); }
 
 void ShotGameScene::initSightSp() {
   sightSp = Sprite::create(kSightPicture);
+  sightSp->setName("sight");
   AdapterScreen::getInstance()->setExactPosition(sightSp, 320, 480, Vec2(0.5f, 0.5f), kBorderDesign,
                                                  kBorderDesign);
   addChild(sightSp, 20);
