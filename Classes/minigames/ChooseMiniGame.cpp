@@ -46,7 +46,9 @@ const std::array<GameButtonSpec, 3> kGameButtonSpecs = {{
 
 AudioHelp* audio() { return AudioHelp::getInstance(); }
 
-Vec2 centreOf(const Node* node) { return Vec2(node->contentSize().width / 2, node->contentSize().height / 2); }
+Vec2 centreOf(const Node* node) {
+  return Vec2(node->contentSize().width / 2, node->contentSize().height / 2);
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ void ChooseMiniGame::initUI() {
     addToUILayer(rootLayout, 10);
     findLayoutNodes();
   } else {
-    logTagged(LogLevel::Warn, kTag, "the layout %s could not be read; the chooser shows its games only", kLayout);
+    logTagged(LogLevel::Warn, kTag, "the layout %s could not be read; the chooser shows its games only",
+              kLayout);
   }
   makeGameButtons();
   makeTitle();
@@ -180,7 +183,8 @@ void ChooseMiniGame::btnAction() {
                                          button->setVisible(true);
                                          if (puzzle) title->setVisible(true);
                                        }),
-                                       MoveBy::create(1.0f, Vec2(-offset.x, -offset.y)), Call::create([this, puzzle] {
+                                       MoveBy::create(1.0f, Vec2(-offset.x, -offset.y)),
+                                       Call::create([this, puzzle] {
                                          if (puzzle) startIdle();
                                        })));
   }
@@ -191,12 +195,12 @@ void ChooseMiniGame::startIdle() {
   for (size_t i = 0; i < gameButtons.size(); ++i) {
     ui::Button* button = gameButtons.at(i);
     if (kGameButtonSpecs[i].tag == kShootingTag) {
-      button->runAction(RepeatForever::create(
-          Sequence::create(ScaleTo::create(1.0f, 1.05f), ScaleTo::create(1.0f, 1.0f))));
+      button->runAction(
+          RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.05f), ScaleTo::create(1.0f, 1.0f))));
     } else {
       const Vec2 at = button->position();
-      button->runAction(RepeatForever::create(Sequence::create(MoveTo::create(1.0f, at - Vec2(0, 10)),
-                                                               MoveTo::create(1.0f, at + Vec2(0, 10)))));
+      button->runAction(RepeatForever::create(
+          Sequence::create(MoveTo::create(1.0f, at - Vec2(0, 10)), MoveTo::create(1.0f, at + Vec2(0, 10)))));
     }
   }
   if (giftButton) ActionUtils::jumpAction(giftButton, 2, nullptr, 0);

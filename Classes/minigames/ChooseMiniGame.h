@@ -62,15 +62,15 @@ class ChooseMiniGame : public GameBaseScene {
   void showCoins(int coins);
   void awardOneCoin(bool last);
 
-  engine::Sprite* bgSprite = nullptr;           // not owned: the background layer's
-  engine::ui::Widget* rootLayout = nullptr;     // not owned: the UI layer's
-  engine::ui::Button* backButton = nullptr;     // not owned: the layout's
-  engine::ui::Button* moreButton = nullptr;     // not owned: the layout's
-  engine::ui::Button* coinButton = nullptr;     // not owned: the layout's
-  engine::ui::Button* giftButton = nullptr;     // not owned: the layout's
-  engine::ui::TextAtlas* coinLabel = nullptr;  // not owned: the layout's
+  engine::Sprite* bgSprite = nullptr;                // not owned: the background layer's
+  engine::ui::Widget* rootLayout = nullptr;          // not owned: the UI layer's
+  engine::ui::Button* backButton = nullptr;          // not owned: the layout's
+  engine::ui::Button* moreButton = nullptr;          // not owned: the layout's
+  engine::ui::Button* coinButton = nullptr;          // not owned: the layout's
+  engine::ui::Button* giftButton = nullptr;          // not owned: the layout's
+  engine::ui::TextAtlas* coinLabel = nullptr;        // not owned: the layout's
   std::array<engine::ui::Widget*, 3> gameMarkers{};  // not owned: the layout's
-  engine::Sprite* titleSprite = nullptr;        // not owned: the content layer's
+  engine::Sprite* titleSprite = nullptr;             // not owned: the content layer's
   engine::RefVector<engine::ui::Button> gameButtons;
   bool canTouch = true;
 };

@@ -37,7 +37,8 @@ int randomBelow(int choices) { return choices > 0 ? std::rand() % choices : 0; }
 
 Sprite* designSprite(const char* picture, float x, float y) {
   Sprite* sprite = Sprite::create(picture);
-  AdapterScreen::getInstance()->setExactPosition(sprite, x, y, Vec2(0.5f, 0.5f), kBorderDesign, kBorderDesign);
+  AdapterScreen::getInstance()->setExactPosition(sprite, x, y, Vec2(0.5f, 0.5f), kBorderDesign,
+                                                 kBorderDesign);
   return sprite;
 }
 
@@ -73,10 +74,11 @@ bool ShotGameScene::init() {
   audio()->playEffect("candy_roll.mp3");
 
   introCandyA->runAction(JumpBy::create(2.0f, Vec2(0, 0), 200, 3));
-  introCandyB->runAction(Sequence::create(
-      JumpBy::create(kFirstWaveDelay, Vec2(0, 0), 300, 3), Call::create([this] { startFirstWave(); }),
-      Delay::create(0.5f), Call::create([this] { recolorIntroCandies(); }), Delay::create(0.5f),
-      Call::create([this] { dropIntroCandies(); }), Delay::create(2.5f), Call::create([this] { startShooting(); })));
+  introCandyB->runAction(Sequence::create(JumpBy::create(kFirstWaveDelay, Vec2(0, 0), 300, 3),
+                                          Call::create([this] { startFirstWave(); }), Delay::create(0.5f),
+                                          Call::create([this] { recolorIntroCandies(); }),
+                                          Delay::create(0.5f), Call::create([this] { dropIntroCandies(); }),
+                                          Delay::create(2.5f), Call::create([this] { startShooting(); })));
   return true;
 }
 
@@ -160,7 +162,8 @@ void ShotGameScene::showLayout() {
       Sequence::create(MoveBy::create(1.0f, Vec2(500, 0)), Call::create([this] { readyShow(); })));
 }
 
-void ShotGameScene::showCaption(const char* picture, const char* sound, float stay, std::function<void()> then) {
+void ShotGameScene::showCaption(const char* picture, const char* sound, float stay,
+                                std::function<void()> then) {
   Sprite* caption = designSprite(picture, 320, 480);
   caption->setOpacity(0);
   addChild(caption, 20);
@@ -194,7 +197,8 @@ void ShotGameScene::makeDizzySp(int count) {
   for (int i = 0; i < count; ++i) {
     const int kind = randomBelow(2) + 1;
     Sprite* candy = Sprite::create(formatString("minigames/shot/dizzy%d.png", kind));
-    candy->setPosition(i < 3 ? Vec2(10, visibleSize.height / 2) : Vec2(visibleSize.width, visibleSize.height / 2));
+    candy->setPosition(i < 3 ? Vec2(10, visibleSize.height / 2)
+                             : Vec2(visibleSize.width, visibleSize.height / 2));
     const Vec2 target = dizzyPos[static_cast<size_t>(randomBelow(kDriftPointCount))];
     Action* entrance = Sequence::create(MoveTo::create(2.0f, target),
                                         Call::create([] { audio()->playEffect("candy_enter.mp3"); }));
@@ -264,7 +268,8 @@ void ShotGameScene::showWinPopUp() {
 
 void ShotGameScene::replayShotGame() {
   SingleTon<SceneManager>::getInstance()->popScene();
-  if (Scene* game = ShotGameScene::scene()) Director::getInstance()->pushScene(TransitionSlideInFromRight::create(1.0f, game));
+  if (Scene* game = ShotGameScene::scene())
+    Director::getInstance()->pushScene(TransitionSlideInFromRight::create(1.0f, game));
 }
 
 void ShotGameScene::leaveWithReward() {
@@ -310,7 +315,8 @@ void ShotGameScene::showPausePopUp() {
 
 void ShotGameScene::restartShotGame() {
   Director::getInstance()->resume();
-  if (Scene* game = ShotGameScene::scene()) Director::getInstance()->replaceScene(TransitionSlideInFromRight::create(1.0f, game));
+  if (Scene* game = ShotGameScene::scene())
+    Director::getInstance()->replaceScene(TransitionSlideInFromRight::create(1.0f, game));
 }
 
 void ShotGameScene::resumeShotGame() {

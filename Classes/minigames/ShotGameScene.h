@@ -108,9 +108,9 @@ class ShotGameScene : public engine::Layer {
   void reenableGameLayout();
 
   engine::Size visibleSize;
-  engine::Sprite* sightSp = nullptr;                 // not owned: the layer's child
-  engine::TouchListener* sightListener = nullptr;    // the dispatcher holds it while registered
-  engine::Sprite* warheadSp = nullptr;               // not owned: the layer's child
+  engine::Sprite* sightSp = nullptr;               // not owned: the layer's child
+  engine::TouchListener* sightListener = nullptr;  // the dispatcher holds it while registered
+  engine::Sprite* warheadSp = nullptr;             // not owned: the layer's child
   bool isShooting = false;
   int waveSize = 5;
   float driftInterval = 6.0f;
@@ -118,14 +118,14 @@ class ShotGameScene : public engine::Layer {
   std::vector<engine::Vec2> dizzyPos;
   bool isLocked = false;
   int shotCount = 0;
-  engine::ui::Widget* gameLayout = nullptr;          // not owned: the layer's child
-  engine::ui::Button* pauseButton = nullptr;         // not owned: the layout's
-  engine::ui::Widget* progressBar = nullptr;         // not owned: the layout's
+  engine::ui::Widget* gameLayout = nullptr;   // not owned: the layer's child
+  engine::ui::Button* pauseButton = nullptr;  // not owned: the layout's
+  engine::ui::Widget* progressBar = nullptr;  // not owned: the layout's
   engine::RefVector<engine::ui::ImageView> progressIcons;
-  engine::Sprite* handSp = nullptr;                  // not owned: the layer's child
+  engine::Sprite* handSp = nullptr;  // not owned: the layer's child
   bool isTutorial = true;
   bool canAim = true;
-  engine::Sprite* introCandyA = nullptr;             // not owned: the layer's child
-  engine::Sprite* introCandyB = nullptr;             // not owned: the layer's child
-  engine::Node* pausePopUp = nullptr;                // not owned: the layer's child
+  engine::Sprite* introCandyA = nullptr;  // not owned: the layer's child
+  engine::Sprite* introCandyB = nullptr;  // not owned: the layer's child
+  engine::Node* pausePopUp = nullptr;     // not owned: the layer's child
 };

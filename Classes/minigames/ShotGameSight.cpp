@@ -38,7 +38,9 @@ void ShotGameScene::initSightSp() {
   addChild(sightSp, 20);
   sightListener = TouchListener::create();
   sightListener->setSwallowTouches(true);
-  sightListener->onTouchBegan = [this](Touch* touch, Event* event) { return onSightTouchBegan(touch, event); };
+  sightListener->onTouchBegan = [this](Touch* touch, Event* event) {
+    return onSightTouchBegan(touch, event);
+  };
   sightListener->onTouchMoved = [this](Touch* touch, Event* event) { onSightTouchMoved(touch, event); };
   Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(sightListener, sightSp);
 }
@@ -101,9 +103,8 @@ void ShotGameScene::lockOn(Sprite* candy) {
       RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.0f))));
   if (isTutorial) showHand1();
   RefPtr<Sprite> locked(candy);
-  Action* timeout = Sequence::create(Delay::create(kLockSeconds), Call::create([this, locked] {
-                                       releaseSightLock(locked.get());
-                                     }));
+  Action* timeout = Sequence::create(Delay::create(kLockSeconds),
+                                     Call::create([this, locked] { releaseSightLock(locked.get()); }));
   timeout->setTag(kLockTimeoutTag);
   runAction(timeout);
 }
@@ -174,7 +175,8 @@ void ShotGameScene::hit(Sprite* candy) {
   candy->stopAllActions();
   candy->setTextureFile(formatString("minigames/shot/dizzy%d.png", candy->tag()));
   dizzySps.remove(candy);
-  candy->runAction(Sequence::create(FadeOut::create(0.5f), Call::create([this, candy] { hideHitCandy(candy); })));
+  candy->runAction(
+      Sequence::create(FadeOut::create(0.5f), Call::create([this, candy] { hideHitCandy(candy); })));
 }
 
 void ShotGameScene::hideHitCandy(Node* candy) { candy->setVisible(false); }
@@ -238,8 +240,7 @@ void ShotGameScene::showHand1() {
   handSp->setAnchor(kHandAnchor);
   handSp->setPosition(sightSp->position() - Vec2(0, 100));
   addChild(handSp, 50);
-  handSp->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(0, 100)),
-                                                           ScaleTo::create(0.2f, 1.0f, 0.5f),
-                                                           ScaleTo::create(0.2f, 1.0f, 1.0f),
-                                                           MoveBy::create(0.5f, Vec2(0, -100)))));
+  handSp->runAction(RepeatForever::create(
+      Sequence::create(MoveBy::create(0.5f, Vec2(0, 100)), ScaleTo::create(0.2f, 1.0f, 0.5f),
+                       ScaleTo::create(0.2f, 1.0f, 1.0f), MoveBy::create(0.5f, Vec2(0, -100)))));
 }

@@ -11,8 +11,8 @@ void flyRewardCoin(Node* coin, float delay, Vec2 target, std::function<void()> l
                    std::function<void()> faded) {
   if (!coin) return;
   coin->runAction(Sequence::create(
-      Delay::create(delay), JumpBy::create(0.5f, Vec2(0, 0), 150, 1), EaseSineIn::create(MoveTo::create(0.5f, target)),
-      Call::create([coin, landed] {
+      Delay::create(delay), JumpBy::create(0.5f, Vec2(0, 0), 150, 1),
+      EaseSineIn::create(MoveTo::create(0.5f, target)), Call::create([coin, landed] {
         coin->setLocalZ(0);
         if (landed) landed();
       }),
