@@ -27,9 +27,9 @@
 #include "shell/AudioHelp.h"
 #include "shell/SceneManager.h"
 #include "widgets/FruitSprite.h"
+#include "widgets/SalaSprite.h"
 #include "widgets/KnifeSprite.h"
 #include "widgets/ParabolaTo.h"
-#include "widgets/SalaSprite.h"
 
 using namespace engine;
 
