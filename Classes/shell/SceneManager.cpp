@@ -4,15 +4,17 @@
 
 #include "decoration/BlowGumScene.h"
 #include "decoration/DecorationScene.h"
+#include "decoration/FavScene.h"
+#include "decoration/ShareScene.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
 #include "making/CutFruitScene.h"
 #include "making/CutScene.h"
+#include "making/MakeBatterScene.h"
 #include "making/MakeScene.h"
 #include "making/PushBallScene.h"
 #include "making/SelectMacScene.h"
-#include "making/MakeBatterScene.h"
 #include "making/SelectScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -109,6 +111,6 @@ Scene* SceneManager::enterEatScene() {
 
 void SceneManager::enterChooseGame() { notThereYet("the mini-game chooser"); }
 
-void SceneManager::enterFavScene() { notThereYet("the favourites gallery"); }
+void SceneManager::enterFavScene() { showScene(FavScene::create()); }
 
-void SceneManager::enterShareScene() { notThereYet("the share scene"); }
+void SceneManager::enterShareScene() { showScene(ShareScene::create()); }

@@ -9,7 +9,7 @@ namespace services {
 
 void enterFlavourChoice() { SingleTon<SceneManager>::getInstance()->enterSelectScene(); }
 void pushMiniGameChooser() { engine::log("the mini-game chooser is not there yet"); }
-void enterFavorites() { engine::log("the favourites screen is not there yet"); }
+void enterFavorites() { SingleTon<SceneManager>::getInstance()->enterFavScene(); }
 
 // Each call makes its bridge object on the stack, as the bridge is meant to be used.
 void showMoreGame() {
