@@ -16,6 +16,7 @@
 #include "making/PushBallScene.h"
 #include "making/SelectMacScene.h"
 #include "making/SelectScene.h"
+#include "minigames/RollingBallGameScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
 
@@ -98,7 +99,7 @@ void SceneManager::enterSelectMacScene() { replaceScene(SelectMacScene::createSc
 
 void SceneManager::enterPushBallScene() { replaceScene(PushBallScene::createScene()); }
 
-void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
+void SceneManager::enterRollGame(int level) { replaceScene(RollingBallGameScene::scene(level, false)); }
 
 void SceneManager::enterBlowGumScene() { replaceScene(BlowGumScene::createScene()); }
 
