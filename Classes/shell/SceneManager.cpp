@@ -4,6 +4,7 @@
 
 #include "decoration/BlowGumScene.h"
 #include "decoration/DecorationScene.h"
+#include "decoration/EatScene.h"
 #include "decoration/FavScene.h"
 #include "decoration/ShareScene.h"
 #include "engine/core/Log.h"
@@ -106,8 +107,9 @@ void SceneManager::enterBlowGumScene() { replaceScene(BlowGumScene::createScene(
 void SceneManager::enterDecScene() { replaceScene(DecorationScene::create()); }
 
 Scene* SceneManager::enterEatScene() {
-  notThereYet("the last screen");
-  return nullptr;
+  Scene* scene = EatScene::create();
+  showScene(scene);
+  return scene;
 }
 
 void SceneManager::enterChooseGame() { notThereYet("the mini-game chooser"); }
