@@ -160,6 +160,14 @@ void EatLayer::initPhotoBg() {
   setup.buttons = [this](ui::Widget* sender, ui::TouchPhase phase) { touchEvent(sender, phase); };
   if (!photo.build(std::move(setup))) logTagged(LogLevel::Error, kTag, "the photo button takes no photos");
 
+  Keepsakes::Setup keepsakeSetup;
+  keepsakeSetup.screen = this;
+  keepsakeSetup.captured = {backGroundLayer(), contentLayer()};
+  keepsakeSetup.uiLayer = uiLayer();
+  keepsakeSetup.notice = this;
+  keepsakeSetup.layerHeight = contentSize().height;
+  keepsakes.build(std::move(keepsakeSetup));
+
   initBall();
 
   TouchListener* listener = TouchListener::create();
@@ -279,6 +287,12 @@ void EatLayer::touchEvent(ui::Widget* sender, ui::TouchPhase phase) {
     case kSaveTag:
       photo.save();
       break;
+    case kFavouriteTag:
+      keepsakes.favourite(sender);
+      break;
+    case kMailTag:
+      keepsakes.mail(sender);
+      break;
     case kDiscardTag:
       photo.discard();
       break;
@@ -322,6 +336,9 @@ void EatLayer::showPhotoBg() { photo.show(); }
 void EatLayer::hidePhotoBg() { photo.hide(); }
 void EatLayer::_saveToPhoto(float) { photo.saveNow(); }
 void EatLayer::_addFavoriteCallback(bool saved) { photo.showResult(saved); }
+void EatLayer::saveToPhoto(float) { keepsakes.saveToPhoto(); }
+void EatLayer::addFavoriteCallback(bool ok) { keepsakes.addFavoriteCallback(ok); }
+void EatLayer::savePic(float) { keepsakes.savePic(); }
 
 void EatLayer::askToStartOver(const char* question) {
   showQuestionDialog(uiLayer(), this, kStartOverDialog, question);

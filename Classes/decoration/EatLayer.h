@@ -4,6 +4,7 @@
 #include <string>
 
 #include "decoration/DecorationShared.h"
+#include "decoration/Keepsakes.h"
 #include "decoration/PhotoPanel.h"
 #include "engine/core/RefVector.h"
 #include "engine/scene/Sprite.h"
@@ -32,8 +33,10 @@ class EatLayer : public BaseLayer {
  public:
   // Button tags.
   static constexpr int kBackTag = 0;
+  static constexpr int kFavouriteTag = 1;
   static constexpr int kHomeTag = 2;
   static constexpr int kNextTag = 3;
+  static constexpr int kMailTag = 4;
   static constexpr int kPhotoTag = 5;
   static constexpr int kMoreTag = 7;
   static constexpr int kSaveTag = 8;
@@ -64,6 +67,10 @@ class EatLayer : public BaseLayer {
   void hidePhotoBg();
   void _saveToPhoto(float dt);
   void _addFavoriteCallback(bool saved);
+  // The keepsakes of tags 1 (favourite) and 4 (mail); no button of the layout has those tags.
+  void saveToPhoto(float dt);
+  void addFavoriteCallback(bool ok);
+  void savePic(float dt);
   void _showTip();
   virtual void showTip();
 
@@ -77,6 +84,7 @@ class EatLayer : public BaseLayer {
   engine::ui::Button* getNextButton() const { return nextButton; }
   const engine::RefVector<engine::Sprite>& getBalls() const { return ballSprites; }
   const PhotoPanel& getPhotoPanel() const { return photo; }
+  Keepsakes& getKeepsakes() { return keepsakes; }
   // The stickers on show here; null when none were borrowed.
   engine::Layer* getBorrowedDecorations() const { return decorations.layer(); }
   bool isTouchArmed() const { return touchArmed; }
@@ -98,5 +106,6 @@ class EatLayer : public BaseLayer {
   engine::RefVector<engine::Sprite> ballSprites;
   float nextButtonY = 0;
   PhotoPanel photo;            // the panel, its box and the last capture
+  Keepsakes keepsakes;         // the favourite picture and the mail share, with their pictures
   DecorationLoan decorations;  // the decoration screen's stickers while this screen shows them
 };

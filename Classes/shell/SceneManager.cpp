@@ -5,15 +5,17 @@
 #include "decoration/BlowGumScene.h"
 #include "decoration/DecorationScene.h"
 #include "decoration/EatScene.h"
+#include "decoration/FavScene.h"
+#include "decoration/ShareScene.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
 #include "making/CutFruitScene.h"
 #include "making/CutScene.h"
+#include "making/MakeBatterScene.h"
 #include "making/MakeScene.h"
 #include "making/PushBallScene.h"
 #include "making/SelectMacScene.h"
-#include "making/MakeBatterScene.h"
 #include "making/SelectScene.h"
 #include "minigames/ChooseMiniGame.h"
 #include "minigames/RollingBallGameScene.h"
@@ -24,11 +26,6 @@ using engine::Director;
 using engine::Scene;
 
 namespace {
-
-// A screen whose scene is not built yet: the switch does not happen and says why.
-void notThereYet(const char* screen) {
-  engine::log("SceneManager: %s is not there yet; staying on this screen", screen);
-}
 
 // Replaces or pushes; with nothing running yet, both run the first scene. Null switches nothing.
 void switchTo(Scene* scene, bool push) {
@@ -113,6 +110,6 @@ Scene* SceneManager::enterEatScene() {
 
 void SceneManager::enterChooseGame() { showScene(ChooseMiniGame::createScene()); }
 
-void SceneManager::enterFavScene() { notThereYet("the favourites gallery"); }
+void SceneManager::enterFavScene() { showScene(FavScene::create()); }
 
-void SceneManager::enterShareScene() { notThereYet("the share scene"); }
+void SceneManager::enterShareScene() { showScene(ShareScene::create()); }

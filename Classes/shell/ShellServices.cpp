@@ -20,7 +20,7 @@ void pushMiniGameChooser() {
   }
   engine::Director::getInstance()->pushScene(engine::TransitionMoveInFromBottom::create(1.0f, chooser));
 }
-void enterFavorites() { engine::log("the favourites screen is not there yet"); }
+void enterFavorites() { SingleTon<SceneManager>::getInstance()->enterFavScene(); }
 
 // Each call makes its bridge object on the stack, as the bridge is meant to be used.
 void showMoreGame() {

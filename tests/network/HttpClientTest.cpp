@@ -59,6 +59,10 @@ test::Reply route(const std::string& path, int port) {
     r.chunked = true;
   } else if (path == "/silent") {
     r.neverAnswer = true;
+  } else if (path.rfind("/slower/", 0) == 0) {
+    // Long enough that a busy machine cannot reorder the first four replies behind a later one.
+    r.delayMs = 1000;
+    r.body = "slow " + path.substr(8);
   } else if (path.rfind("/slow/", 0) == 0) {
     r.delayMs = 300;
     r.body = "slow " + path.substr(6);
@@ -261,7 +265,7 @@ TEST_F(HttpClientTest, AtMostFourTransfersAtOnceTheRestQueuedInOrder) {
   std::vector<Delivery> d(8);
   std::vector<int> order;
   for (int i = 0; i < 8; ++i) {
-    HttpRequest* r = request(server_->url("/slow/" + std::to_string(i)), "slow" + std::to_string(i), d[i]);
+    HttpRequest* r = request(server_->url("/slower/" + std::to_string(i)), "slow" + std::to_string(i), d[i]);
     auto inner = r->callback();
     r->onResponse([inner, &order, i](HttpClient* c, HttpResponse* response) {
       order.push_back(i);
@@ -276,7 +280,7 @@ TEST_F(HttpClientTest, AtMostFourTransfersAtOnceTheRestQueuedInOrder) {
         maxRunning = std::max(maxRunning, client().runningCount());
         return order.size() == 8;
       },
-      10.0));
+      20.0));
   EXPECT_LE(maxRunning, 4u);
   EXPECT_EQ(maxRunning, 4u);
   EXPECT_LE(server_->maxInFlight(), 4);
@@ -289,7 +293,7 @@ TEST_F(HttpClientTest, AtMostFourTransfersAtOnceTheRestQueuedInOrder) {
   std::vector<std::string> paths = server_->paths();
   ASSERT_EQ(paths.size(), 8u);
   std::set<std::string> firstFour(paths.begin(), paths.begin() + 4);
-  EXPECT_EQ(firstFour, (std::set<std::string>{"/slow/0", "/slow/1", "/slow/2", "/slow/3"}));
+  EXPECT_EQ(firstFour, (std::set<std::string>{"/slower/0", "/slower/1", "/slower/2", "/slower/3"}));
   std::set<int> firstDone(order.begin(), order.begin() + 4);
   EXPECT_EQ(firstDone, (std::set<int>{0, 1, 2, 3}));
 }
