@@ -45,7 +45,9 @@ class LeftoverScreensTest : public ::testing::Test {
     std::ofstream(path) << R"({"format": 1, "root": {"type": "Panel", "size": [640, 960], "children": [
       {"type": "Panel", "name": "popup_box", "size": [400, 300], "position": [320, 480], "children": [
         {"type": ")" << textType
-                        << R"(", "name": "text", "position": [200, 200], "size": [300, 60]},
+                        << R"(", "name": "text", "position": [200, 200], "size": [300, 60])"
+                        << (textType == "TextBMFont" ? R"(, "fontFile": "fonts/dialog_text.png")" : "")
+                        << R"(},
         {"type": "Button", "name": "popup_btn_yes", "normal": "CloseNormal.png", "position": [100, 50]},
         {"type": "Button", "name": "popup_btn_no", "normal": "CloseNormal.png", "position": [300, 50]}]}]}})";
     return path;
@@ -193,6 +195,7 @@ TEST_F(LeftoverScreensTest, DialogCentresABitmapFontTextInItsBox) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->getString(), "Sure?");
   ASSERT_NE(text->label(), nullptr);
+  EXPECT_TRUE(text->label()->usesBitmapFont()) << "the generated bitmap font, not the default one";
   EXPECT_EQ(text->label()->dimensions(), engine::Size(380, 130));
   EXPECT_EQ(text->label()->hAlign(), engine::HAlign::Center);
   EXPECT_EQ(text->label()->vAlign(), engine::VAlign::Center);
