@@ -23,15 +23,13 @@ void forEachButton(Node* node, const std::function<void(ui::Button*)>& visit) {
 }  // namespace
 
 MyDialog* MyDialog::create(const std::string& content, const std::string& layoutFile) {
-  auto* dialog = new MyDialog();
-  dialog->m_sContent = content;
-  dialog->m_sLayoutFile = layoutFile;
-  if (!dialog->init()) {
-    delete dialog;
-    return nullptr;
-  }
-  dialog->autorelease();
-  return dialog;
+  return createObjectWith<MyDialog>(&MyDialog::initWithTexts, content, layoutFile);
+}
+
+bool MyDialog::initWithTexts(const std::string& content, const std::string& layoutFile) {
+  m_sContent = content;
+  m_sLayoutFile = layoutFile;
+  return init();
 }
 
 MyDialog::MyDialog() {

@@ -16,6 +16,8 @@ class MyDialog : public EventLayer {
 
   static MyDialog* create(const std::string& content, const std::string& layoutFile);
   MyDialog();
+  // Stores both texts, then initialises.
+  bool initWithTexts(const std::string& content, const std::string& layoutFile);
   bool init() override;
 
   void onEnter() override;
