@@ -10,6 +10,7 @@
 #include "engine/render/ImageWriter.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramCache.h"
+#include "engine/render/ShaderState.h"
 #include "engine/render/Shaders.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
@@ -199,7 +200,7 @@ void GlRenderer::endFrame() {
 void GlRenderer::drawQuad(const QuadCommand& quad) {
   // The renderer owns the GL side of textures; uploading does not change what they show.
   const uint32_t texture = textureHandle(const_cast<Texture*>(quad.texture));
-  append(texture, quad.vertices, 4, kQuadIndices, 6, quad.blend, quad.program);
+  append(texture, quad.vertices, 4, kQuadIndices, 6, quad.blend, nullptr, quad.shader);
 }
 
 void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
@@ -222,14 +223,18 @@ void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, s
 }
 
 void GlRenderer::append(uint32_t texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
-                        size_t indexCount, BlendMode blend, const Program* program) {
+                        size_t indexCount, BlendMode blend, const Program* program,
+                        const ShaderState* shader) {
   if (targets_.empty()) return;  // outside a frame or target nothing is drawn
+  if (shader) program = shader->program();
   const uint64_t revision = program ? program->revision() : 0;
+  const uint64_t shaderRevision = shader ? shader->revision() : 0;
   const bool sameState = batch_.texture == texture && batch_.blend == blend && batch_.program == program &&
-                         batch_.programRevision == revision;
+                         batch_.programRevision == revision && batch_.shader == shader &&
+                         batch_.shaderRevision == shaderRevision;
   if (!sameState || vertices_.size() + vertexCount > kMaxBatchVertices) {
     flush();
-    batch_ = Batch{texture, blend, program, revision};
+    batch_ = Batch{texture, blend, program, revision, shader, shaderRevision};
   }
   const auto base = static_cast<uint16_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
@@ -259,7 +264,8 @@ void GlRenderer::flush() {
     glUniform1f(alphaThresholdLocation_, threshold >= 1.f ? -1.f : threshold);
   }
   if (program == batch_.program) {
-    program->applyUniforms([this](int unit, Texture* texture) {
+    const UniformTable& values = batch_.shader ? batch_.shader->uniforms() : program->uniforms();
+    values.apply([this](int unit, Texture* texture) {
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
       glBindTexture(GL_TEXTURE_2D, textureHandle(texture));
     });

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Program;
+class ShaderState;
 
 // The GLES2 renderer. Needs a current GLES2 context for its whole life. A frame is drawn into
 // an offscreen frame of the device's pixel size (read back for screenshots, shown scaled by a
@@ -108,12 +109,15 @@ class GlRenderer : public Renderer {
     BlendMode blend;
     const Program* program = nullptr;
     uint64_t programRevision = 0;
+    const ShaderState* shader = nullptr;  // a node's own state, taking the program's place
+    uint64_t shaderRevision = 0;
   };
 
   GlRenderer() = default;
   bool init(int frameWidth, int frameHeight, std::string& error);
   void append(uint32_t texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
-              size_t indexCount, BlendMode blend, const Program* program);
+              size_t indexCount, BlendMode blend, const Program* program,
+              const ShaderState* shader = nullptr);
   void flush();
   void bindTarget(const TargetState& state);
   void applyMaskState();

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/UniformTable.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -25,52 +26,39 @@ class Program : public Object {
   bool init(const std::string& vertexSource, const std::string& fragmentSource);
   ~Program() override;
 
-  // A texture goes to sampler units 1, 2, ... in the order first set and is retained. A name
-  // that is no active uniform logs one Warn and is ignored.
-  void set(const std::string& name, Texture* texture);
-  void set(const std::string& name, const Vec2& value);
-  void set(const std::string& name, float value);
-  void set(const std::string& name, const RgbaF& value);
-  void set(const std::string& name, int value);
+  // The program's own values: those of nodes drawn with it and no state of their own, and
+  // the first values of every state made from it. See UniformTable for the rules.
+  void set(const std::string& name, Texture* texture) { uniforms_.set(name, texture); }
+  void set(const std::string& name, const Vec2& value) { uniforms_.set(name, value); }
+  void set(const std::string& name, float value) { uniforms_.set(name, value); }
+  void set(const std::string& name, const RgbaF& value) { uniforms_.set(name, value); }
+  void set(const std::string& name, int value) { uniforms_.set(name, value); }
+  const UniformTable& uniforms() const { return uniforms_; }
 
   // --- for the renderer ------------------------------------------------------------------
   uint32_t handle() const { return handle_; }
   int projectionLocation() const { return projectionLocation_; }
   int uniformLocation(const char* name) const;
   // Changes with every set(), so a batch knows its values went stale.
-  uint64_t revision() const { return revision_; }
-  // Uploads the values to the program in use; textures are bound through `bindTexture(unit,
-  // texture)`.
-  void applyUniforms(const std::function<void(int unit, Texture* texture)>& bindTexture) const;
+  uint64_t revision() const { return uniforms_.revision(); }
+  void applyUniforms(const std::function<void(int unit, Texture* texture)>& bindTexture) const {
+    uniforms_.apply(bindTexture);
+  }
 
   // Programs made in an earlier context must not delete names in the present one.
   static void setContextEpoch(uint64_t epoch);
 
  private:
-  struct Uniform {
-    enum class Kind { Texture, Vec2, Float, Vec4, Int } kind = Kind::Float;
-    std::string name;
-    int location = -1;
-    float values[4] = {0, 0, 0, 0};
-    int integer = 0;
-    int unit = 0;  // sampler unit, once a texture was set
-    RefPtr<Texture> texture;
-  };
-  Uniform* slot(const std::string& name, Uniform::Kind kind);
-
   uint32_t handle_ = 0;
   uint64_t epoch_ = 0;
   int projectionLocation_ = -1;
-  std::vector<Uniform> uniforms_;
-  std::set<std::string> warned_;
-  int nextUnit_ = 1;
-  uint64_t revision_ = 0;
+  UniformTable uniforms_;
 };
 
 using ShaderProgram = Program;
 
-// Gives the node and each sprite below it the program (null: back to the built-in one).
-// Sprites do not own their program: keep it alive, e.g. in the program cache.
-void applyShaderToTree(Node* node, const Program* program);
+// Gives the node and each descendant its own shader state of the program (null: back to
+// the built-in one).
+void applyShaderToTree(Node* node, Program* program);
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class Program;
+class ShaderState;
+
 class Action;
 class Scene;
 namespace physics {
@@ -197,6 +200,12 @@ class Node : public Object {
   void pause();
   void resume();
 
+  // --- shader state ------------------------------------------------------------------
+  // Gives the node its own state of the program (null: back to its kind's built-in one);
+  // set its uniforms through shaderState(). Defined with the renderer.
+  void setShader(Program* program);
+  ShaderState* shaderState() const { return shaderState_; }
+
   // --- debugging -------------------------------------------------------------------
   // Class, name, tag, position, world position, size, z, visible and opacity.
   std::string describe() const;
@@ -248,6 +257,9 @@ class Node : public Object {
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   int localZ_ = 0;
+  // Owns the state; held as an Object so the scene graph needs none of the renderer.
+  RefPtr<Object> shaderHold_;
+  ShaderState* shaderState_ = nullptr;  // not owned: shaderHold_'s object
   uint64_t arrival_ = 0;
   bool running_ = false;
   bool enteredFinished_ = false;

@@ -10,6 +10,7 @@ namespace engine {
 
 class Texture;
 class Program;
+class ShaderState;
 
 // A vertex in world space (design points) with a texture coordinate and a premultiplied colour.
 struct Vertex {
@@ -22,7 +23,7 @@ struct QuadCommand {
   const Texture* texture = nullptr;  // null: untextured (coloured layers)
   Vertex vertices[4];                // bottom-left, bottom-right, top-left, top-right
   BlendMode blend;
-  const Program* program = nullptr;  // null: the default program
+  const ShaderState* shader = nullptr;  // null: the default program
 };
 
 // What nodes draw through. The scene graph knows only this interface; the GL renderer

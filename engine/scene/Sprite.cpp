@@ -143,7 +143,7 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
   QuadCommand quad;
   quad.texture = texture;
   quad.blend = blend_;
-  quad.program = program_;
+  quad.shader = shaderState();
   const Vec2 corners[4] = {{0.f, 0.f}, {w, 0.f}, {0.f, h}, {w, h}};
   const float us[4] = {left, right, left, right};
   const float vs[4] = {bottom, bottom, top, top};

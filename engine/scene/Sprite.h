@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Program;
-
 // A node that shows a rectangle of a texture. The picture covers Rect(0, 0, texture rectangle
 // size) in the node's space; the content size follows the texture rectangle, and setting it
 // by hand never stretches the picture.
@@ -66,10 +64,6 @@ class Sprite : public Node {
   void setBlend(const BlendMode& blend);
   const BlendMode& blend() const { return blend_; }
 
-  // A custom program for this sprite (null: the built-in one). Not owned.
-  void setProgram(const Program* program) { program_ = program; }
-  const Program* program() const { return program_; }
-
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  private:
@@ -81,7 +75,6 @@ class Sprite : public Node {
   bool flipY_ = false;
   BlendMode blend_ = BlendMode::AlphaPremultiplied;
   bool blendSet_ = false;
-  const Program* program_ = nullptr;
 };
 
 }  // namespace engine

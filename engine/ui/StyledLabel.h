@@ -17,6 +17,7 @@ class StyledLabel {
   RefPtr<Label> label_;
   std::string font_;
   float size_ = 0.f;
+  bool bitmapFont_ = false;
 };
 
 }  // namespace engine::ui

@@ -86,16 +86,23 @@ void Text::styleChanged() {
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fontFile) {
   TextBMFont* label = createObject<TextBMFont>();
   if (!label) return nullptr;
-  label->fontFile_ = fontFile;
-  label->setString(text);
+  label->style_.text = text;
+  label->setFontFile(fontFile);
   return label;
 }
 
 bool TextBMFont::init() {
   if (!Widget::init()) return false;
+  style_.bitmapFont = true;
   setAnchor(Vec2(0.5f, 0.5f));
   styleChanged();
   return true;
+}
+
+void TextBMFont::setFontFile(const std::string& path) {
+  style_.font = path;
+  style_.bitmapFont = true;
+  styleChanged();
 }
 
 void TextBMFont::setString(const std::string& text) {

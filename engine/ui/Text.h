@@ -47,20 +47,20 @@ class TextBMFont : public Widget {
 
   void setString(const std::string& text);
   const std::string& getString() const { return style_.text; }
-  void setFontFile(const std::string& path) { fontFile_ = path; }
-  const std::string& fontFile() const { return fontFile_; }
+  // The atlas picture of the bitmap font (its glyph table lies beside it).
+  void setFontFile(const std::string& path);
+  const std::string& fontFile() const { return style_.font; }
   void setDimensions(const Size& dimensions);
   void setAlignment(HAlign h, VAlign v);
   const TextStyle& style() const { return style_; }
-  // The inner label (the default font until bitmap fonts are drawn); its dimensions and
-  // alignment may be set directly.
+  // The inner label on the bitmap font (the default font when there is none); its
+  // dimensions and alignment may be set directly.
   Label* label() const { return label_.label(); }
 
  private:
   void styleChanged();
 
   TextStyle style_;
-  std::string fontFile_;
   StyledLabel label_;
 };
 

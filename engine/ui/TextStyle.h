@@ -14,7 +14,8 @@ using engine::VAlign;
 // What a text or a title shows; the widgets draw it through an inner engine label.
 struct TextStyle {
   std::string text;
-  std::string font;  // TTF path; "" = the default font
+  std::string font;         // TTF path, or the atlas picture of a bitmap font; "" = the default font
+  bool bitmapFont = false;  // `font` names a bitmap font (its size is its own)
   float fontSize = 24.f;
   Rgb8 color = Rgb8::White;
   HAlign hAlign = HAlign::Left;

@@ -1,6 +1,7 @@
 #include "engine/render/GlErrors.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramCache.h"
+#include "engine/render/ShaderState.h"
 #include "engine/render/Shaders.h"
 #include "tests/render/RenderFixture.h"
 
@@ -63,14 +64,56 @@ TEST_F(RenderTest, UniformsOfEveryKindReachTheProgram) {
   program->set("v_tint", RgbaF(0, 1, 0, 1));
   program->set("f_mix", 1.f);
   Sprite* sprite = cornerSprite(8, kRed, 0, 0);
-  sprite->setProgram(program);
+  sprite->setShader(program);
   drawFrame(sprite);
-  EXPECT_TRUE(near(pixel(4, 4), kGreen));
-  program->set("f_mix", 0.f);  // a later value is used by the next draw
+  EXPECT_TRUE(near(pixel(4, 4), kGreen)) << "a state starts with the program's values";
+  sprite->shaderState()->set("f_mix", 0.f);  // a later value is used by the next draw
   drawFrame(sprite);
   EXPECT_TRUE(near(pixel(4, 4), kRed));
-  sprite->setProgram(nullptr);
+  sprite->setShader(nullptr);
+  EXPECT_EQ(sprite->shaderState(), nullptr);
   program->release();
+}
+
+TEST_F(RenderTest, TwoNodesOfOneProgramDrawWithTheirOwnValues) {
+  Program* program = Program::create(shaders::spriteVertex, kTinted);
+  ASSERT_TRUE(program);
+  ProgramCache::add("test.tinted", program);
+  Sprite* green = cornerSprite(8, kRed, 0, 0);
+  Sprite* blue = cornerSprite(8, kRed, 20, 0);
+  Node* root = Node::create();
+  root->addChild(green);
+  root->addChild(blue);
+  applyShaderToTree(root, program);
+  ASSERT_NE(green->shaderState(), blue->shaderState());
+  EXPECT_EQ(green->shaderState()->program(), program);
+  const struct {
+    Sprite* sprite;
+    RgbaF tint;
+  } nodes[] = {{green, RgbaF(0, 1, 0, 1)}, {blue, RgbaF(0, 0, 1, 1)}};
+  for (const auto& node : nodes) {
+    node.sprite->shaderState()->set("s_second", solidTexture(2, 2, kWhite));
+    node.sprite->shaderState()->set("v_tint", node.tint);
+    node.sprite->shaderState()->set("f_mix", 1.f);
+  }
+  drawFrame(root);
+  EXPECT_TRUE(near(pixel(4, 4), kGreen));
+  EXPECT_TRUE(near(pixel(24, 4), kBlue));
+  green->shaderState()->set("f_mix", 0.f);  // one node's change leaves the other alone
+  drawFrame(root);
+  EXPECT_TRUE(near(pixel(4, 4), kRed));
+  EXPECT_TRUE(near(pixel(24, 4), kBlue));
+  EXPECT_FALSE(logGlErrors("shader state test"));
+}
+
+TEST_F(RenderTest, UnknownUniformOfANodeStateWarnsOnce) {
+  Program* program = Program::create(shaders::spriteVertex, kInvert);
+  ASSERT_TRUE(program);
+  Sprite* sprite = cornerSprite(8, kRed, 0, 0);
+  sprite->setShader(program);
+  sprite->shaderState()->set("v_taret_type_color", 1.f);
+  sprite->shaderState()->set("v_taret_type_color", 2.f);
+  EXPECT_EQ(warningsContaining("v_taret_type_color"), 1u);
 }
 
 TEST_F(RenderTest, UnknownUniformWarnsOncePerName) {

@@ -101,7 +101,7 @@ TEST_F(SpriteTest, DrawsItsRectangleInWorldSpace) {
   const QuadCommand& quad = quads[0];
   EXPECT_EQ(quad.texture, sprite->texture());
   EXPECT_EQ(quad.blend, BlendMode::AlphaPremultiplied);
-  EXPECT_EQ(quad.program, nullptr);
+  EXPECT_EQ(quad.shader, nullptr);
   expectCorner(quad.vertices[0], 96, 98, 0, 1);
   expectCorner(quad.vertices[1], 104, 98, 1, 1);
   expectCorner(quad.vertices[2], 96, 102, 0, 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/label/BitmapFont.h"
 #include "engine/render/label/FontFace.h"
 #include "engine/render/label/TextLayout.h"
 #include "engine/render/label/Utf8.h"
@@ -38,6 +39,11 @@ Label* Label::createTTF(const std::string& text, const std::string& fontPath, fl
   return createObjectWith<Label>(&Label::initTTF, text, fontPath, size, dimensions, hAlign, vAlign);
 }
 
+Label* Label::createBitmap(const std::string& text, const std::string& atlasPath, const Size& dimensions,
+                           HAlign hAlign, VAlign vAlign) {
+  return createObjectWith<Label>(&Label::initBitmap, text, atlasPath, dimensions, hAlign, vAlign);
+}
+
 Label* Label::createSystem(const std::string& text, const std::string& fontName, float size) {
   return createObjectWith<Label>(&Label::initSystem, text, fontName, size);
 }
@@ -60,10 +66,18 @@ bool Label::initSystem(const std::string& text, const std::string& fontName, flo
   return initWithFace(text, FontFace::fallback(size), size, Size::Zero, HAlign::Left, VAlign::Top);
 }
 
+bool Label::initBitmap(const std::string& text, const std::string& atlasPath, const Size& dimensions,
+                       HAlign hAlign, VAlign vAlign) {
+  bitmap_ = BitmapFont::load(atlasPath);
+  if (bitmap_) return initWithFace(text, nullptr, bitmap_->lineHeight(), dimensions, hAlign, vAlign);
+  logAt(LogLevel::Error, "cannot load bitmap font: %s; the label uses the engine's font", atlasPath.c_str());
+  return initWithFace(text, FontFace::fallback(24.f), 24.f, dimensions, hAlign, vAlign);
+}
+
 bool Label::initWithFace(const std::string& text, std::shared_ptr<FontFace> face, float size,
                          const Size& dimensions, HAlign hAlign, VAlign vAlign) {
   if (!Node::init()) return false;
-  if (!face) logAt(LogLevel::Error, "no font for a label of size %g: it shows nothing", size);
+  if (!face && !bitmap_) logAt(LogLevel::Error, "no font for a label of size %g: it shows nothing", size);
   face_ = std::move(face);
   text_ = text;
   size_ = size;
@@ -76,10 +90,19 @@ bool Label::initWithFace(const std::string& text, std::shared_ptr<FontFace> face
 
 const std::string& Label::fontFile() const {
   static const std::string none;
+  if (bitmap_) return bitmap_->path();
   return face_ ? face_->path() : none;
 }
 
-float Label::lineHeight() const { return face_ ? face_->lineHeight() : 0.f; }
+float Label::lineHeight() const {
+  if (bitmap_) return bitmap_->lineHeight();
+  return face_ ? face_->lineHeight() : 0.f;
+}
+
+float Label::ascender() const {
+  if (bitmap_) return bitmap_->base();
+  return face_ ? face_->ascender() : 0.f;
+}
 
 void Label::setText(const std::string& text) {
   text_ = text;
@@ -111,7 +134,11 @@ void Label::relayout() {
   texture_.reset();
   textureArea_ = Rect::Zero;
   std::vector<TextLine> lines;
-  if (face_) {
+  if (bitmap_) {
+    const BitmapFont& font = *bitmap_;
+    lines = breakLines(decodeUtf8(text_), dimensions_.width,
+                       [&font](char32_t code) { return font.advance(code); });
+  } else if (face_) {
     FontFace& face = *face_;
     lines = breakLines(decodeUtf8(text_), dimensions_.width, [&face](char32_t code) {
       const Glyph& glyph = face.glyph(code);
@@ -135,18 +162,7 @@ void Label::relayout() {
 
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 255);
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
-  const int ascender = static_cast<int>(std::lround(face_->ascender()));
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int baseline = static_cast<int>(i * lineHeight) + ascender;
-    float pen = alignedLineX(hAlign_, box.width, lines[i].width);
-    for (char32_t code : lines[i].codes) {
-      const Glyph& glyph = face_->glyph(code);
-      if (!glyph.present) continue;
-      blitGlyph(glyph, static_cast<int>(std::lround(pen)) + glyph.left, baseline - glyph.top, width, height,
-                rgba);
-      pen += glyph.advance;
-    }
-  }
+  drawGlyphs(lines, box, width, height, rgba);
   Image* image = Image::create();
   if (!image || !image->setPixels(rgba.data(), rgba.size(), width, height)) return;
   texture_ = RefPtr<Texture>(Texture::create(image));
@@ -154,6 +170,28 @@ void Label::relayout() {
   const float top = box.height - alignedBlockTop(vAlign_, box.height, blockHeight);
   textureArea_ =
       Rect(0.f, top - static_cast<float>(height), static_cast<float>(width), static_cast<float>(height));
+}
+
+void Label::drawGlyphs(const std::vector<TextLine>& lines, const Size& box, int width, int height,
+                       std::vector<uint8_t>& rgba) {
+  const float lineHeight = this->lineHeight();
+  const int ascender = static_cast<int>(std::lround(this->ascender()));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int lineTop = static_cast<int>(i * lineHeight);
+    float pen = alignedLineX(hAlign_, box.width, lines[i].width);
+    for (char32_t code : lines[i].codes) {
+      if (bitmap_) {
+        bitmap_->blit(code, static_cast<int>(std::lround(pen)), lineTop, width, height, rgba);
+        pen += bitmap_->advance(code);
+        continue;
+      }
+      const Glyph& glyph = face_->glyph(code);
+      if (!glyph.present) continue;
+      blitGlyph(glyph, static_cast<int>(std::lround(pen)) + glyph.left, lineTop + ascender - glyph.top, width,
+                height, rgba);
+      pen += glyph.advance;
+    }
+  }
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld) {

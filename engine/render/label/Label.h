@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
@@ -12,6 +13,8 @@
 
 namespace engine {
 
+class BitmapFont;
+struct TextLine;
 class FontFace;
 
 // Text drawn from a TrueType font. Every setter lays the text out and rasterises it at once,
@@ -25,6 +28,11 @@ class Label : public Node {
   static Label* createTTF(const std::string& text, const std::string& fontPath, float size,
                           const Size& dimensions = Size::Zero, HAlign hAlign = HAlign::Left,
                           VAlign vAlign = VAlign::Top);
+  // Draws the glyphs of a bitmap font (its atlas picture and glyph table, see BitmapFont);
+  // an unreadable font logs an Error and the label uses the engine's own font at 24 points.
+  static Label* createBitmap(const std::string& text, const std::string& atlasPath,
+                             const Size& dimensions = Size::Zero, HAlign hAlign = HAlign::Left,
+                             VAlign vAlign = VAlign::Top);
   // The name is only a hint: the engine's own font is used.
   static Label* createSystem(const std::string& text, const std::string& fontName, float size);
   Label();
@@ -33,6 +41,8 @@ class Label : public Node {
   bool initTTF(const std::string& text, const std::string& fontPath, float size, const Size& dimensions,
                HAlign hAlign, VAlign vAlign);
   bool initSystem(const std::string& text, const std::string& fontName, float size);
+  bool initBitmap(const std::string& text, const std::string& atlasPath, const Size& dimensions,
+                  HAlign hAlign, VAlign vAlign);
 
   void setText(const std::string& text);
   void setString(const std::string& text) { setText(text); }
@@ -46,14 +56,17 @@ class Label : public Node {
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }
   float fontSize() const { return size_; }
-  // The resolved font file in use ("" when no font could be read at all).
+  // Whether the glyphs come from a bitmap font.
+  bool usesBitmapFont() const { return bitmap_ != nullptr; }
+  // The resolved font file (or atlas picture) in use ("" when no font could be read at all).
   const std::string& fontFile() const;
 
   // Colours the glyphs (default white); node colour and opacity multiply it.
   void setTextColor(const Rgba8& color) { textColor_ = color; }
   const Rgba8& textColor() const { return textColor_; }
 
-  // The rasterised lines (white, coverage in alpha), or null when nothing shows.
+  // The laid-out lines (white with coverage in alpha, or the bitmap glyphs' own pixels), or
+  // null when nothing shows.
   Texture* texture() const { return texture_.get(); }
   // Where that texture lies in the content space.
   const Rect& textureArea() const { return textureArea_; }
@@ -67,7 +80,12 @@ class Label : public Node {
                     const Size& dimensions, HAlign hAlign, VAlign vAlign);
   void relayout();
 
+  float ascender() const;
+  void drawGlyphs(const std::vector<TextLine>& lines, const Size& box, int width, int height,
+                  std::vector<uint8_t>& rgba);
+
   std::shared_ptr<FontFace> face_;
+  std::shared_ptr<BitmapFont> bitmap_;
   std::string text_;
   float size_ = 0.f;
   Size dimensions_;

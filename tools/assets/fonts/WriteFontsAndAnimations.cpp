@@ -6,6 +6,7 @@
 #include "tools/assets/Generators.h"
 #include "tools/assets/fonts/FontFiles.h"
 #include "tools/assets/fonts/LoadingAnimation.h"
+#include "tools/assets/pictures/BitmapFontAtlas.h"
 
 namespace assets {
 namespace {
@@ -37,6 +38,7 @@ void writeFontsAndAnimations(const std::string& root) {
              fs::path(fonts::kDialogFont).filename().string() +
                  " is DejaVu Sans Bold, copied unchanged. Its licence follows.\n\n" +
                  readWhole(fonts::kSystemFontLicence));
+  writeWhole(resources / kBitmapFontTable, bitmapFontLayout().table);
   writeWhole(resources / fonts::kLoadingAnimation, fonts::loadingAnimation().dump(2) + "\n");
 }
 

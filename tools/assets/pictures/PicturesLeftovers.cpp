@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assets/pictures/BitmapFontAtlas.h"
 #include "tools/assets/pictures/Decorations.h"
 #include "tools/assets/pictures/Lettering.h"
 #include "tools/assets/pictures/PictureGroups.h"
@@ -85,6 +86,10 @@ void addLeftoverPictures(Catalogue& catalogue) {
   addWidgetPictures(catalogue);
   addParticleTextures(catalogue);
   catalogue.beginSheet("leftovers");
+  // The layout dialog's bitmap font (its glyph table comes from the font group).
+  const BitmapFontLayout font = bitmapFontLayout();
+  catalogue.add(kBitmapFontAtlas, font.width, font.height,
+                [](cairo_t* cr, double, double) { drawBitmapFontAtlas(cr); });
   catalogue.add("CloseNormal.png", 40, 40,
                 [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, rgb(0xf04a4a), Icon::Close); });
   catalogue.add("CloseSelected.png", 40, 40, [](cairo_t* cr, double w, double h) {
