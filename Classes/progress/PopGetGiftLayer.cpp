@@ -1,12 +1,10 @@
 #include "progress/PopGetGiftLayer.h"
 
-#include <cstdlib>
-
 #include "Depends/utils/ActionUtils.h"
+#include "Depends/utils/FlowerBurst.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/String.h"
-#include "engine/render/particle/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
@@ -114,19 +112,7 @@ void PopGetGiftLayer::landed() {
   }
 }
 
-void PopGetGiftLayer::flowAction(float) {
-  const int x = std::rand() % 500 + 100;
-  const int y = std::rand() % 800 + 100;
-  ParticleSystem* burst = ParticleSystem::create("particle/Flow.plist");
-  burst->setParticleSpace(ParticleSpace::Emitter);
-  burst->setVisible(true);
-  burst->setDuration(0.5f);
-  // Spent bursts go, so a long look at the gift does not pile them up.
-  burst->setRemoveWhenDone(true);
-  burst->setPosition(
-      AdapterScreen::getInstance()->getExactPostion(Vec2(static_cast<float>(x), static_cast<float>(y))));
-  addChild(burst, 2);
-}
+void PopGetGiftLayer::flowAction(float) { addFlowerBurst(this, 2); }
 
 void PopGetGiftLayer::touchEvent(ui::Widget* sender, ui::TouchPhase phase) {
   if (phase != ui::TouchPhase::Ended || !sender || sender->tag() != kOkTag) return;

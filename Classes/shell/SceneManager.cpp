@@ -14,6 +14,7 @@
 #include "making/SelectMacScene.h"
 #include "making/MakeBatterScene.h"
 #include "making/SelectScene.h"
+#include "minigames/RollingBallGameScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
 
@@ -96,7 +97,7 @@ void SceneManager::enterSelectMacScene() { replaceScene(SelectMacScene::createSc
 
 void SceneManager::enterPushBallScene() { replaceScene(PushBallScene::createScene()); }
 
-void SceneManager::enterRollGame(int /*level*/) { notThereYet("the tilt level"); }
+void SceneManager::enterRollGame(int level) { replaceScene(RollingBallGameScene::scene(level, false)); }
 
 void SceneManager::enterBlowGumScene() { replaceScene(BlowGumScene::createScene()); }
 
