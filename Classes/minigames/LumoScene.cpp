@@ -12,10 +12,18 @@
 #include "engine/ui/WidgetSearch.h"
 #include "minigames/GameResult.h"
 #include "minigames/LumoGameLayer.h"
+#include "minigames/PauseLayer.h"
+#include "minigames/WinLayer.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
 
 using namespace engine;
+
+namespace {
+
+const Rgba8 kVeil{255, 255, 255, 100};
+
+}  // namespace
 
 Scene* LumoScene::scene() {
   Scene* scene = Scene::create();
@@ -121,9 +129,28 @@ void LumoScene::touchEvent(ui::Widget* sender, ui::TouchPhase type) {
 }
 
 void LumoScene::showWin() {
-  log("LumoScene: the win pop-up is not there yet");
+  WinLayer* win = WinLayer::create(kVeil);
+  if (!win) return;
+  win->setAnchor(Vec2(0, 0));
+  addChild(win, kWinZ);
+  win->replayCallback = [] {
+    Director* director = Director::getInstance();
+    director->popScene();
+    director->pushScene(TransitionSlideInFromRight::create(kReplaySlide, scene()));
+  };
+  win->nextCallback = [] {
+    g_game_success = kPuzzleResult;
+    Director::getInstance()->popScene();
+  };
 }
 
 void LumoScene::showPause() {
-  log("LumoScene: the pause pop-up is not there yet");
+  PauseLayer* pause = PauseLayer::create(kVeil);
+  if (!pause) return;
+  pause->setAnchor(Vec2(0, 0));
+  addChild(pause, kPauseZ);
+  pause->playCallback = [pause] { pause->removeFromParent(); };
+  pause->replayCallback = [] {
+    Director::getInstance()->replaceScene(TransitionSlideInFromRight::create(kReplaySlide, scene()));
+  };
 }
