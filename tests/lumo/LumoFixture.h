@@ -35,6 +35,13 @@ class LumoFixture : public GameFixture {
     return nullptr;
   }
 
+  // One frame, then whether the running scene holds a layer of class T.
+  template <typename T>
+  bool arrivedAt() {
+    host->frames(1);
+    return find<T>() != nullptr && dynamic_cast<engine::TransitionScene*>(runningScene()) == nullptr;
+  }
+
   static engine::Vec2 cellPoint(const LumoBoardLayer* board, LumoCell cell) {
     return board->getFrameSprite()->toWorld(board->ballPosition(cell));
   }
