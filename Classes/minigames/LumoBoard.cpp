@@ -80,7 +80,8 @@ void LumoBoard::touchEnded() {
 
 int LumoBoard::checkTouchBall(LumoCell cell) const {
   for (int c = 0; c < kLumoColours; ++c) {
-    if (balls_[static_cast<size_t>(2 * c)] == cell || balls_[static_cast<size_t>(2 * c + 1)] == cell) return c;
+    if (balls_[static_cast<size_t>(2 * c)] == cell || balls_[static_cast<size_t>(2 * c + 1)] == cell)
+      return c;
   }
   return -1;
 }
@@ -188,4 +189,6 @@ void LumoBoard::deleteMoveBack(int c) {
   if (isColour(c) && path(c).size() >= 2) pathOf(c).clear();
 }
 
-void LumoBoard::forget(LumoCell cell) { filled_.erase(std::remove(filled_.begin(), filled_.end(), cell), filled_.end()); }
+void LumoBoard::forget(LumoCell cell) {
+  filled_.erase(std::remove(filled_.begin(), filled_.end(), cell), filled_.end());
+}

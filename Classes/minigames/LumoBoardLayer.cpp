@@ -13,10 +13,14 @@ namespace {
 // neighbour in that direction.
 float linkRotation(int direction) {
   switch (direction) {
-    case 1001: return 180;
-    case 1002: return 90;
-    case 1003: return -90;
-    default: return 0;
+    case 1001:
+      return 180;
+    case 1002:
+      return 90;
+    case 1003:
+      return -90;
+    default:
+      return 0;
   }
 }
 
@@ -29,7 +33,8 @@ std::string lumoPicture(const char* stem, int colour, const char* suffix) {
 LumoCell LumoBoardLayer::getFreamBoxPos(Vec2 point) const {
   const Size size = frameSprite ? frameSprite->contentSize() : Size();
   if (size.width <= 0 || size.height <= 0) return LumoCell{};
-  return LumoCell{static_cast<int>(point.x / (size.width / 5)), static_cast<int>(point.y / (size.height / 5))};
+  return LumoCell{static_cast<int>(point.x / (size.width / 5)),
+                  static_cast<int>(point.y / (size.height / 5))};
 }
 
 Vec2 LumoBoardLayer::ballPosition(LumoCell cell) const {

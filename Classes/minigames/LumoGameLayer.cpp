@@ -32,8 +32,8 @@ void LumoGameLayer::initVerts(int layout) {
 }
 
 void LumoGameLayer::initLevel(int boardIndex) {
-  levelTitle =
-      Sprite::create(String::format("tovi_studio/studio_ui/mini_game/font_level%d.png", boardIndex + 1)->str());
+  levelTitle = Sprite::create(
+      String::format("tovi_studio/studio_ui/mini_game/font_level%d.png", boardIndex + 1)->str());
   if (!levelTitle) levelTitle = Sprite::create();
   AdapterScreen::getInstance()->setExactPosition(levelTitle, 320, 480, Vec2(0.5f, 0.5f), kBorderDesign,
                                                  kBorderDesign);

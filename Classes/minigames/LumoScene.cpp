@@ -52,7 +52,8 @@ bool LumoScene::init() {
     }
     if (ui::Widget* bar = ui::findWidget<ui::Widget>(rootLayout, "progress_bar")) bar->setVisible(false);
   } else {
-    logAt(LogLevel::Error, "LumoScene: tovi_studio/mini_game.json is missing; the puzzle has no pause or back");
+    logAt(LogLevel::Error,
+          "LumoScene: tovi_studio/mini_game.json is missing; the puzzle has no pause or back");
   }
   enterGame(0);
   return true;

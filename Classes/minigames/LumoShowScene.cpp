@@ -147,8 +147,7 @@ void LumoShowScene::showHands(float) {
 
 void LumoShowScene::handAction(float) {
   if (!handSprite) return;
-  const LumoCell target =
-      handMove[static_cast<size_t>(handBallType)][static_cast<size_t>(handMoveIndex)];
+  const LumoCell target = handMove[static_cast<size_t>(handBallType)][static_cast<size_t>(handMoveIndex)];
   handSprite->runAction(Sequence::create(MoveTo::create(kHandStep, ballPosition(target)),
                                          Call::create([this] { nextHandStep(); })));
 }
@@ -169,7 +168,8 @@ void LumoShowScene::handNoTouch(float) {
   if (!handSprite) return;
   handSprite->setVisible(true);
   handDone = false;
-  const Vec2 start = ballPosition(handMove[static_cast<size_t>(handBallType)][static_cast<size_t>(handMoveIndex)]);
+  const Vec2 start =
+      ballPosition(handMove[static_cast<size_t>(handBallType)][static_cast<size_t>(handMoveIndex)]);
   handSprite->setPosition(start);
   handSprite->runAction(
       Sequence::create(MoveTo::create(kHandStep, start), Call::create([this] { nextHandStep(); })));

@@ -186,9 +186,8 @@ TEST(LumoBoardDirections, EachNeighbourHasItsCodeAndAnythingElseIsMinusOne) {
   const struct {
     LumoCell to;
     int code;
-  } cases[] = {{{3, 2}, 1000}, {{1, 2}, 1001}, {{2, 1}, 1002}, {{2, 3}, 1003}, {{3, 1}, 1004},
-               {{3, 3}, 1005}, {{1, 1}, 1006}, {{1, 3}, 1007}, {{2, 2}, -1},   {{4, 2}, -1},
-               {{2, 0}, -1},   {{0, 4}, -1}};
+  } cases[] = {{{3, 2}, 1000}, {{1, 2}, 1001}, {{2, 1}, 1002}, {{2, 3}, 1003}, {{3, 1}, 1004}, {{3, 3}, 1005},
+               {{1, 1}, 1006}, {{1, 3}, 1007}, {{2, 2}, -1},   {{4, 2}, -1},   {{2, 0}, -1},   {{0, 4}, -1}};
   for (const auto& c : cases)
     EXPECT_EQ(LumoBoard::checkTwoPosLocation({2, 2}, c.to), c.code) << c.to.column << "," << c.to.row;
 }

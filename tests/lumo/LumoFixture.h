@@ -29,7 +29,8 @@ class LumoFixture : public GameFixture {
   static T* findIn(engine::Node* node) {
     if (!node) return nullptr;
     if (auto* found = dynamic_cast<T*>(node)) return found;
-    if (auto* transition = dynamic_cast<engine::TransitionScene*>(node)) return findIn<T>(transition->incoming());
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(node))
+      return findIn<T>(transition->incoming());
     for (engine::Node* child : node->children())
       if (T* found = findIn<T>(child)) return found;
     return nullptr;

@@ -43,7 +43,8 @@ TEST_F(LumoGameLayerTest, TakesNoTouchWhileItsTitleFlashes) {
   down(board, {1, 1});
   ASSERT_NE(board->getDragPiece(), nullptr);
   EXPECT_EQ(board->getDragPiece()->tag(), LumoBoardLayer::kDragPieceTag + 0);
-  EXPECT_NE(board->getDragPiece()->texture()->path().find("minigames/lumo/bottom-frame2_1.png"), std::string::npos);
+  EXPECT_NE(board->getDragPiece()->texture()->path().find("minigames/lumo/bottom-frame2_1.png"),
+            std::string::npos);
 }
 
 TEST_F(LumoGameLayerTest, DrawsAPieceOnEveryCellOfAPathJoinedByHalfLinks) {
