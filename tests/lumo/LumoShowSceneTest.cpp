@@ -186,6 +186,30 @@ TEST_F(LumoShowSceneTest, WithNoHintLeftNoHandIsShownAndTheBoardStaysOpen) {
   EXPECT_TRUE(show->board().isSolved());
 }
 
+TEST_F(LumoShowSceneTest, InFreePlayATapOnAnEmptyCellRemovesTheHandAndNoHintFollowsUntilADragEnds) {
+  for (int joins = 0; joins < 2; ++joins) {
+    ASSERT_TRUE(waitForWalkEnd());
+    drawPath(show, route(show->getHandBallType()));
+    host->wait(1.05);
+  }
+  waitForHand(6.1);
+  ASSERT_TRUE(waitForWalkEnd());
+  LumoCell empty;
+  for (int tag : boxTag) {
+    const LumoCell cell{tag / 10, tag % 10};
+    if (!show->board().checkPosIsInVector(cell) && show->board().checkTouchBall(cell) == -1) empty = cell;
+  }
+  ASSERT_TRUE(empty.isOnBoard());
+  tapCell(show, empty);
+  EXPECT_EQ(show->getHandSprite(), nullptr);
+  host->wait(8.0);
+  EXPECT_EQ(show->getHandSprite(), nullptr);
+  const int open = show->getHandBallType();
+  drawPath(show, {route(open)[0], route(open)[1]});
+  EXPECT_GE(waitForHand(6.1), 5.9);
+  EXPECT_NE(show->getHandSprite(), nullptr);
+}
+
 TEST_F(LumoShowSceneTest, TheBackKeyDoesNothing) {
   host->wait(1.5);
   host->keyBack();
