@@ -1,5 +1,7 @@
 #include "making/PushBallScene.h"
 
+#include "minigames/RollingBallGameScene.h"
+
 #include <algorithm>
 
 #include "Depends/utils/ActionUtils.h"
@@ -383,4 +385,5 @@ void PushBallScene::slideCoinIn() {
 
 void PushBallScene::goToNext(float) { handOverToTiltLevel(); }
 
-void PushBallScene::handOverToTiltLevel() { log("PushBallScene: the tilt level is not there yet"); }
+// The first tilt level, in its candy-road mode, takes this screen's place.
+void PushBallScene::handOverToTiltLevel() { Director::getInstance()->replaceScene(RollingBallGameScene::scene(0, true)); }

@@ -11,6 +11,7 @@
 #include "engine/ui/WidgetSearch.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
+#include "shell/SettingLayer.h"
 #include "shell/ShellServices.h"
 #include "shell/StartOverQuestion.h"
 #include "widgets/ParabolaTo.h"
@@ -166,6 +167,7 @@ void HomeLayer::touchEvent(Widget* sender, TouchPhase phase) {
       break;
     case kSetting:
       log("Setting");
+      if (SettingLayer* panel = SettingLayer::create()) panel->showInParent(this);
       break;
     case kPrivacy:
       log("eTagPrivacy");

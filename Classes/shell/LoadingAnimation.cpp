@@ -8,6 +8,7 @@ void registerLoadingAnimation() {
   engine::anim::ArmatureRegistry::instance().registerFile(kLoadingAnimationFile);
 }
 
-void forgetLoadingAnimation() {
-  engine::anim::ArmatureRegistry::instance().forgetFile(kLoadingAnimationFile);
+void forgetSplashAnimation() {
+  // The splash names a file that launch never registers, so "loading3" stays for the ad-wait overlay.
+  engine::anim::ArmatureRegistry::instance().forgetFile("images/loading/NewAnimation.ExportJson");
 }

@@ -3,4 +3,5 @@
 // The skeletal animation of the loading overlay, registered at launch.
 extern const char* const kLoadingAnimationFile;
 void registerLoadingAnimation();
-void forgetLoadingAnimation();
+// Forgets the splash's own animation file (not the launch one).
+void forgetSplashAnimation();

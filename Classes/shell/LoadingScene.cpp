@@ -10,10 +10,7 @@
 
 LoadingScene* LoadingScene::create() { return engine::createObject<LoadingScene>(); }
 
-LoadingScene::~LoadingScene() {
-  // Forget the file that launch registered (not a name nobody registered).
-  forgetLoadingAnimation();
-}
+LoadingScene::~LoadingScene() { forgetSplashAnimation(); }
 
 bool LoadingScene::init() {
   if (!BaseScene::init()) return false;

@@ -3,7 +3,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 
 using engine::Director;
 using engine::Event;
@@ -13,18 +15,36 @@ int moveBackActionTag = 98765;
 
 namespace {
 engine::EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+
+// A texture a touch sprite can show: real pixels, not the missing-picture placeholder.
+bool isUsable(const engine::Texture* texture) {
+  return texture && !texture->isPlaceholder() && texture->size().width > 0 && texture->size().height > 0;
+}
 }  // namespace
 
 EventSprite* EventSprite::create(const std::string& file) {
-  return engine::createObjectWith<EventSprite>(kInitFromFile, file);
+  return engine::createObjectWith<EventSprite>(&EventSprite::initWithUsableFile, file);
 }
 
 EventSprite* EventSprite::createWithTex(engine::Texture* texture) {
-  return engine::createObjectWith<EventSprite>(kInitFromTexture, texture);
+  return engine::createObjectWith<EventSprite>(&EventSprite::initWithUsableTexture, texture);
 }
 
 EventSprite* EventSprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
-  return engine::createObjectWith<EventSprite>(kInitFromFrame, frame);
+  return engine::createObjectWith<EventSprite>(&EventSprite::initWithUsableFrame, frame);
+}
+
+bool EventSprite::initWithUsableFile(const std::string& file) {
+  return initWithUsableTexture(Director::getInstance()->getTextureCache()->load(file));
+}
+
+bool EventSprite::initWithUsableTexture(engine::Texture* texture) {
+  return isUsable(texture) && initFromTexture(texture);
+}
+
+bool EventSprite::initWithUsableFrame(engine::SpriteFrame* frame) {
+  return frame && isUsable(frame->texture()) && frame->size().width > 0 && frame->size().height > 0 &&
+         initFromFrame(frame);
 }
 
 EventSprite* EventSprite::createWithNoCache(const std::string& file) {

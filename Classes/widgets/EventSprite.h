@@ -33,6 +33,10 @@ class EventSprite : public engine::Sprite {
   ~EventSprite() override;
 
   bool initWithNoCache(const std::string& file);
+  // Initialisers that refuse a picture, texture or frame the sprite cannot show.
+  bool initWithUsableFile(const std::string& file);
+  bool initWithUsableTexture(engine::Texture* texture);
+  bool initWithUsableFrame(engine::SpriteFrame* frame);
 
   virtual void setEnable(bool enabled);
   bool isEnable() const;

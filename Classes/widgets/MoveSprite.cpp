@@ -6,7 +6,7 @@ using engine::Touch;
 using engine::Vec2;
 
 MoveSprite* MoveSprite::create(const std::string& file) {
-  return engine::createObjectWith<MoveSprite>(kInitFromFile, file);
+  return engine::createObjectWith<MoveSprite>(&MoveSprite::initWithUsableFile, file);
 }
 
 MoveSprite* MoveSprite::createWithNoCache(const std::string& file) {

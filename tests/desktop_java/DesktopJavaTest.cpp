@@ -16,6 +16,7 @@
 #include "jni/JavaSetup.h"
 #include "jni/utils/SystemFunctionManager.h"
 #include "shell/BromSystemFunction.h"
+#include "shell/ExtensionFunc.h"
 #include "shell/ads/AdsManager.h"
 
 using namespace engine;
@@ -107,6 +108,13 @@ TEST_F(DesktopJavaTest, ServicesAnswerForADesktopAndLogWhatItCannotDo) {
   EXPECT_EQ(takeCalls("candy/app/ZellSystemFunction"),
             "getSdCardPath()\ncheckNetworkAvailable()\nisTabletAvailable()\ndensityScale()\nrating()\n"
             "showMoreGame()\nnewsBlast()\nendSession()");
+  EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+TEST_F(DesktopJavaTest, TheMoreGamesUrlIsEmptyOnTheDesktopAndTheCallIsLogged) {
+  EXPECT_EQ(ExtensionFunc::getMoregameUrl(), "");
+  EXPECT_TRUE(logged("desktop: getMoreGameUrl(): no more-games service on the desktop"));
+  EXPECT_EQ(takeCalls("candy/app/ZellSystemFunction"), "getMoreGameUrl()");
   EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 

@@ -4,12 +4,14 @@
 #include <set>
 
 #include "GameHost.h"
+#include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureRegistry.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Image.h"
 #include "engine/storage/Settings.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
+#include "shell/ads/AdsLoadingLayer.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -53,12 +55,24 @@ TEST(StartupTest, HomeComesTwoSecondsAfterTheSplashThenTheNewsOnce) {
   EXPECT_EQ(countLog(*host, "SystemFunctionManager::doNewsBlast() failed!"), 1);
 }
 
-TEST(StartupTest, TheLoadingAnimationIsRegisteredAtLaunchAndForgottenWithTheSplash) {
+TEST(StartupTest, TheLoadingAnimationOutlivesTheSplashSoTheAdWaitShowsItsSpinner) {
   auto host = bootGame();
   engine::anim::ArmatureRegistry& registry = engine::anim::ArmatureRegistry::instance();
   EXPECT_TRUE(registry.isRegistered("images/loading/loading3.ExportJson"));
   host->wait(2.1);  // the splash scene was replaced and released
-  EXPECT_FALSE(registry.isRegistered("images/loading/loading3.ExportJson"));
+  ASSERT_NE(dynamic_cast<HomeScene*>(runningScene()), nullptr);
+  EXPECT_TRUE(registry.isRegistered("images/loading/loading3.ExportJson"));
+
+  AdLoadingLayerBase::showLoading<AdsLoadingLayer>(false, nullptr, 50);
+  host->frames(1);
+  auto* overlay = dynamic_cast<AdsLoadingLayer*>(AdLoadingLayerBase::s_currentInstance);
+  ASSERT_NE(overlay, nullptr);
+  engine::anim::Armature* spinner = nullptr;
+  for (engine::Node* child : overlay->children())
+    if (auto* armature = dynamic_cast<engine::anim::Armature*>(child)) spinner = armature;
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(spinner->isPlaying());
+  EXPECT_EQ(spinner->currentMovement(), "Animation1");
 }
 
 TEST(StartupTest, AShotOfTheHomeScreenShowsAColourfulFrame) {

@@ -239,7 +239,17 @@ TEST_F(FlavourChoiceTest, BackKeyAsksToStartOverAndYesGoesHome) {
 
 TEST_F(FlavourChoiceTest, NextNeedsAPickAndLeadsToTheCuttingStep) {
   enter();
+  // Before a pick the button is hidden and a tap where it sits goes nowhere.
+  engine::ui::Button* next = layer->getNextButton();
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->isVisible());
+  tapNode(next);
+  host->frames(2);
+  EXPECT_NE(dynamic_cast<SelectLayer*>(runningScene()->children().front()), nullptr);
+  EXPECT_EQ(g_waste_index, -1);
+
   tapBottle(0);
+  EXPECT_TRUE(next->isVisible());
   host->wait(1.6);
   tapNode(layer->getNextButton());
   host->frames(2);

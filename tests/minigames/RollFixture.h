@@ -86,7 +86,4 @@ class RollFixture : public GameFixture {
   static std::string winScript(int level) {
     return level == 0 ? levelOneWin() : readFile(level == 1 ? "level2-win.script" : "level3-win.script");
   }
-  static std::string bubbleStubLine() {
-    return "SceneManager: the bubble step is not there yet; staying on this screen";
-  }
 };

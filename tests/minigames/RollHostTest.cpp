@@ -141,9 +141,9 @@ TEST_F(RollHostTest, OnTheRoadAWinEntersTheBubbleStepAtOnce) {
   host->frames(1);
   host->wait(0.5);
   dropBall(true);
-  EXPECT_TRUE(host->logContains(bubbleStubLine()));
   EXPECT_FALSE(host->expectSound("Sounds/hurrah.mp3")) << "no celebration on the road";
   EXPECT_TRUE(childrenOfType<engine::ParticleSystem>(rollHost()).empty());
+  EXPECT_TRUE(arrivedAt(*host, "BlowGumScene"));
 }
 
 TEST_F(RollHostTest, OnTheRoadAFailOffersOnlyARetryOnTheRoad) {
@@ -298,9 +298,14 @@ TEST_F(RollHostTest, TheRoadSegmentWinsLevelOneAndAsksForTheBubbleStep) {
     runningScene()->runAction(engine::Sequence::create(
         engine::Delay::create(late),
         engine::Call::create([] { director()->replaceScene(RollingBallGameScene::scene(0, true)); })));
-    EXPECT_EQ(host->runScript(readRoadSegment("07-roll.script")), 0);
-    EXPECT_TRUE(host->logContains(bubbleStubLine()));
+    const std::string segment = readRoadSegment("07-roll.script");
+    const size_t settled = segment.find("# -- settled --");
+    ASSERT_NE(settled, std::string::npos);
+    EXPECT_EQ(host->runScript(segment.substr(0, settled)), 0);
+    ASSERT_NE(level(), nullptr);
     EXPECT_NE(level()->getBall()->texture()->path().find("one_grape.png"), std::string::npos);
+    EXPECT_EQ(host->runScript(segment.substr(settled)), 0);
+    EXPECT_TRUE(arrivedAt(*host, "BlowGumScene"));
   }
 }
 

@@ -14,7 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-const char* const kHandOver = "PushBallScene: the tilt level is not there yet";
 
 // The pouring step with machine 0, its glass hovering and waiting for the tap.
 class PushBallTest : public PouringFixture {
@@ -161,9 +160,9 @@ TEST_F(PushBallTest, TheCoinSlidesIntoTheSlitAndTheTiltLevelFollows) {
   while (!slide->isEnded()) host->frames(1);
   EXPECT_EQ(countSounds("Sounds/coin_input2.mp3"), 1);
   host->wait(1.4);
-  EXPECT_EQ(countLog(kHandOver), 0);
+  EXPECT_TRUE(arrivedAt(*host, "PushBallScene"));
   host->wait(0.15);
-  EXPECT_EQ(countLog(kHandOver), 1);
+  EXPECT_TRUE(arrivedAt(*host, "RollingBallGameScene"));
 }
 
 // The picture words of the eight balls for one, two and three ingredients.
@@ -206,7 +205,8 @@ TEST_F(PushBallTest, TheRoadSegmentPoursPaysAndHandsOverToTheTiltLevel) {
   g_choose_mac_num = 0;
   SingleTon<SceneManager>::getInstance()->enterPushBallScene();
   ASSERT_EQ(host->runScript(readRoadSegment("06-pushball.script")), 0);
-  EXPECT_EQ(countLog(kHandOver), 1);
+  host->wait(1.5);
+  EXPECT_TRUE(arrivedAt(*host, "RollingBallGameScene"));
   EXPECT_EQ(store().getInt("coinNum", -1), 0);
 }
 

@@ -96,17 +96,30 @@ TEST_F(ShortcutsTest, ParabolaControlPointsAndEndPoint) {
   EXPECT_TRUE(node->position().nearlyEquals(Vec2(400, 0), 1e-3f));
 }
 
-TEST_F(ShortcutsTest, CircleByStepsAFixedAnglePerFrame) {
-  node->setPosition(50, 50);
-  CircleBy* circle = CircleBy::create(1.0f, Vec2(0, 100), 0, 360);
-  node->runAction(circle);  // the first step comes in this frame's action phase
-  frames(1);
-  const double step = 2 * M_PI / 60;
-  EXPECT_NEAR(node->positionX(), 50 + 100 * std::sin(step), 1e-3);
-  EXPECT_NEAR(node->positionY(), 150 + 100 * std::cos(step), 1e-3);
-  frames(1);
-  EXPECT_NEAR(node->positionX(), 50 + 100 * std::sin(2 * step), 1e-3);
-  EXPECT_NEAR(node->positionY(), 150 + 100 * std::cos(2 * step), 1e-3);
+TEST_F(ShortcutsTest, CircleByStepsTheSweepPerFrameFromTheStartAngle) {
+  // theta(n) = step * n + |start|, step = frame interval * sweep / duration, negated for a
+  // negative start; measured from +y towards +x around the centre (node + offset).
+  struct Case {
+    const char* name;
+    float duration, startDegrees, sweepDegrees;
+    double stepRadians, startRadians;
+  } cases[] = {
+      {"a quarter turn in one second", 1.0f, 0, 90, (M_PI / 2) / 60, 0},
+      {"half a turn in two seconds from 45 degrees", 2.0f, 45, 180, M_PI / 120, M_PI / 4},
+      {"a negative start turns backwards from its size", 1.0f, -30, 90, -(M_PI / 2) / 60, M_PI / 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    node->stopAllActions();
+    node->setPosition(50, 50);
+    node->runAction(CircleBy::create(c.duration, Vec2(0, 100), c.startDegrees, c.sweepDegrees));
+    for (int n = 1; n <= 3; ++n) {
+      frames(1);  // the first step comes in the action phase of the frame it starts in
+      const double theta = c.stepRadians * n + c.startRadians;
+      EXPECT_NEAR(node->positionX(), 50 + 100 * std::sin(theta), 1e-3) << "frame " << n;
+      EXPECT_NEAR(node->positionY(), 150 + 100 * std::cos(theta), 1e-3) << "frame " << n;
+    }
+  }
 }
 
 TEST_F(ShortcutsTest, AreaLayerDimsTheStoredRectangle) {
@@ -150,6 +163,12 @@ TEST(ColorSpaceTest, ShiftsPixelsAsComputedByHand) {
   const PixelCase cases[] = {
       {"hue +120 turns orange green", {200, 100, 50, 255}, 120, 0, 0, {50, 200, 100, 255}},
       {"a hue of exactly 360 wraps to 0", {200, 100, 50, 255}, 340, 0, 0, {200, 50, 50, 255}},
+      // Each wrap of the hue lands in a sextant whose channel order differs without it.
+      {"a hue past 360 loses 360", {100, 200, 50, 255}, 350, 0, 0, {125, 200, 50, 255}},
+      {"a hue below 0 gains 360", {200, 100, 50, 255}, -60, 0, 0, {200, 50, 151, 255}},
+      {"more saturation on a colour, limited by its own", {200, 100, 50, 255}, 0, 50, 0, {250, 84, 0, 255}},
+      {"a little more saturation on a colour", {200, 100, 50, 255}, 0, 20, 0, {218, 94, 32, 255}},
+      {"less saturation pulls a colour towards grey", {200, 100, 50, 255}, 0, -50, 0, {163, 112, 87, 255}},
       {"black stays black", {0, 0, 0, 255}, 120, 50, 50, {0, 0, 0, 255}},
       {"grey ignores hue and saturation", {100, 100, 100, 255}, 90, 40, 0, {100, 100, 100, 255}},
       {"brightness scales by alpha", {100, 100, 100, 128}, 0, 0, 50, {88, 88, 88, 128}},

@@ -106,10 +106,24 @@ TEST_F(ToolSpriteTest, JudgePointUsesTheParentOriginTakenOnEntry) {
   EXPECT_EQ(tool->getJudgePosition(), Vec2(60, 80));
   panel->setPosition(0, 0);  // the origin stays as taken on entry
   EXPECT_EQ(tool->getJudgePosition(), Vec2(60, 80));
-  tool->removeRectByID(0);
+}
+
+TEST_F(ToolSpriteTest, RectsComeFromWorldBoxesStayOnARemoveByIdAndGoOnAClear) {
+  engine::Node* panel = engine::Node::create();
+  panel->setContentSize(engine::Size(40, 30));
+  panel->setPosition(50, 60);
+  panel->setScale(2.0f);
+  scene->addChild(panel);
+  ToolSprite* tool = addTool(Vec2(100, 100));
+  tool->addRect(Rect(0, 0, 10, 10));
   tool->addRectByNode(panel);
+  EXPECT_EQ(tool->targetRects(), (std::vector<Rect>{Rect(0, 0, 10, 10), Rect(50, 60, 80, 60)}));
+  tool->removeRectByID(0);
+  EXPECT_EQ(tool->targetRects().size(), 2u);
+  EXPECT_EQ(tool->isInRect(Vec2(129, 119)), 1);  // inside the scaled box only
   tool->clearRectVector();
   EXPECT_TRUE(tool->targetRects().empty());
+  EXPECT_EQ(tool->isInRect(Vec2(5, 5)), -1);
 }
 
 TEST_F(ToolSpriteTest, DragBackReturnsHomeFrozenThenRestoresTheTool) {

@@ -1,5 +1,7 @@
 #include "WidgetFixture.h"
 #include "engine/actions/Action.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TextureCache.h"
 #include "widgets/EventSprite.h"
 
 using engine::Vec2;
@@ -30,6 +32,27 @@ struct ClaimCase {
   Vec2 touch;
   bool spriteVisible, parentVisible, filterAccepts, claimed;
 };
+
+TEST_F(TouchSpritesTest, FactoriesRefuseWhatTheyCannotShow) {
+  engine::Texture* placeholder = engine::Director::getInstance()->getTextureCache()->placeholder();
+  EXPECT_EQ(EventSprite::create("images/none/such.png"), nullptr);
+  EXPECT_EQ(MoveSprite::create("images/none/such.png"), nullptr);
+  EXPECT_EQ(EventSprite::createWithTex(nullptr), nullptr);
+  EXPECT_EQ(EventSprite::createWithTex(placeholder), nullptr);
+  EXPECT_EQ(EventSprite::createWithSpriteFrame(nullptr), nullptr);
+  EXPECT_EQ(EventSprite::createWithSpriteFrame(engine::SpriteFrame::create()), nullptr);
+  EXPECT_EQ(EventSprite::createWithSpriteFrame(engine::SpriteFrame::create(square(8), engine::Rect::Zero)),
+            nullptr);
+  EXPECT_EQ(EventSprite::createWithNoCache("images/none/such.png"), nullptr);
+
+  EventSprite* fromTexture = EventSprite::createWithTex(square(8));
+  ASSERT_NE(fromTexture, nullptr);
+  EXPECT_EQ(fromTexture->contentSize(), engine::Size(8, 8));
+  EventSprite* fromFrame =
+      EventSprite::createWithSpriteFrame(engine::SpriteFrame::create(square(8), engine::Rect(0, 0, 4, 2)));
+  ASSERT_NE(fromFrame, nullptr);
+  EXPECT_EQ(fromFrame->contentSize(), engine::Size(4, 2));
+}
 
 TEST_F(TouchSpritesTest, ClaimRules) {
   const ClaimCase cases[] = {

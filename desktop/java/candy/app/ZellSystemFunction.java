@@ -109,4 +109,10 @@ public class ZellSystemFunction {
   public void refreshDCIM(String path) {
     logged("refreshDCIM(" + path + ")", "no media index on the desktop");
   }
+
+  /** The more-games service's URL: there is none on the desktop. */
+  public static String getMoreGameUrl() {
+    logged("getMoreGameUrl()", "no more-games service on the desktop");
+    return "";
+  }
 }
