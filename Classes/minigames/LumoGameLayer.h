@@ -13,6 +13,7 @@ class LumoGameLayer : public LumoBoardLayer {
   static constexpr float kTitleFadeOut = 0.1f;
 
   static LumoGameLayer* create(int layout, int boardIndex);
+  using LumoBoardLayer::init;
   virtual bool init(int layout, int boardIndex);
   void onEnter() override;
   void onEnterTransitionDidFinish() override;

@@ -68,21 +68,21 @@ TEST_F(LumoSceneTest, PlaysThreeBoardsTitledOneToThreeOnDifferentLayoutsWithAChe
   EXPECT_FALSE(layoutButton("progress_bar") && layoutButton("progress_bar")->isVisible());
   EXPECT_EQ(puzzle->getLevelList().size(), 8u);
   std::vector<int> layouts;
-  std::vector<LumoGameLayer*> boards;
   for (int i = 0; i < LumoScene::kBoardCount; ++i) {
-    LumoGameLayer* board = puzzle->getBoard();
+    engine::RefPtr<LumoGameLayer> kept(puzzle->getBoard());  // kept past its removal
+    LumoGameLayer* board = kept.get();
     ASSERT_NE(board, nullptr);
     EXPECT_NE(titlePicture(board).find("font_level" + std::to_string(i + 1) + ".png"), std::string::npos);
     EXPECT_EQ(puzzle->getBoardIndex(), i);
     solveBoard();
     layouts.push_back(board->getLayout());
-    boards.push_back(board);
     if (i + 1 == LumoScene::kBoardCount) break;
     EXPECT_EQ(countSounds("Sounds/hurrah.mp3"), i + 1);
     EXPECT_EQ(childrenOfType<engine::ParticleSystem>(puzzle).size(), static_cast<size_t>(i + 1));
     EXPECT_EQ(board->parent(), puzzle);  // stays 2.0 s, taking no touches
     host->wait(LumoScene::kNextBoardDelay);
     EXPECT_EQ(board->parent(), nullptr);
+    EXPECT_NE(puzzle->getBoard(), nullptr);
     EXPECT_NE(puzzle->getBoard(), board);
   }
   EXPECT_EQ(std::set<int>(layouts.begin(), layouts.end()).size(), 3u);
