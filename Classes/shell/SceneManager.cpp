@@ -4,6 +4,7 @@
 
 #include "decoration/BlowGumScene.h"
 #include "decoration/DecorationScene.h"
+#include "decoration/EatScene.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Transitions.h"
@@ -104,8 +105,9 @@ void SceneManager::enterBlowGumScene() { replaceScene(BlowGumScene::createScene(
 void SceneManager::enterDecScene() { replaceScene(DecorationScene::create()); }
 
 Scene* SceneManager::enterEatScene() {
-  notThereYet("the last screen");
-  return nullptr;
+  Scene* scene = EatScene::create();
+  showScene(scene);
+  return scene;
 }
 
 void SceneManager::enterChooseGame() { notThereYet("the mini-game chooser"); }

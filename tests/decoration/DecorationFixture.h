@@ -19,9 +19,6 @@
 // once its category buttons have slid in.
 class DecorationFixture : public GameFixture {
  protected:
-  static constexpr const char* kLastScreenStub =
-      "SceneManager: the last screen is not there yet; staying on this screen";
-
   void SetUp() override {
     GameFixture::SetUp();
     chooseFlavour();

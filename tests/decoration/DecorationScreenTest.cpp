@@ -1,3 +1,4 @@
+#include "../road/RoadSegment.h"
 #include "../shell/DialogProbe.h"
 #include "DecorationFixture.h"
 #include "engine/scene/Texture.h"
@@ -270,16 +271,15 @@ TEST_F(DecorationScreenTest, SecretChoiceWithSevenCoinsShowsTheNoticeAndSpendsNo
   EXPECT_EQ(g_lid_index, -1);
 }
 
-TEST_F(DecorationScreenTest, BackKeyDoesNothingAndNextAsksForTheLastScreen) {
+TEST_F(DecorationScreenTest, BackKeyDoesNothingAndNextPushesTheLastScreen) {
   enter();
   host->keyBack();
   host->wait(0.5);
   EXPECT_TRUE(dialogsOf(layer).empty());
   EXPECT_TRUE(dialogsOf(layer->uiLayer()).empty());
   tapNode(host->findNode("btn_next"));
-  host->frames(2);
-  EXPECT_EQ(countLog(kLastScreenStub), 1);
-  expectSceneIs<DecorationScene>();
+  EXPECT_TRUE(arrivedAt(*host, "EatScene"));
+  EXPECT_EQ(engine::Director::getInstance()->sceneCount(), 2u) << "pushed over the decoration screen";
 }
 
 }  // namespace

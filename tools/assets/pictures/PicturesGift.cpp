@@ -4,6 +4,7 @@
 
 #include "tools/assets/pictures/Decorations.h"
 #include "tools/assets/pictures/Flavours.h"
+#include "tools/assets/pictures/GiftPacks.h"
 #include "tools/assets/pictures/Lettering.h"
 #include "tools/assets/pictures/Machines.h"
 #include "tools/assets/pictures/PictureGroups.h"
@@ -20,33 +21,37 @@ void machineIcon(cairo_t* cr, int index, double x, double y, double size) {
   }
 }
 
-void priceTag(cairo_t* cr, double cx, double cy, int price) {
-  drawCoin(cr, cx - 26, cy, 20);
-  drawText(cr, std::to_string(price), cx + 16, cy, {30, kWhite, rgb(0x8a3a10), 3, 50});
-}
-
 void pack(cairo_t* cr, double w, double h, int number) {
   static const Colour colours[] = {rgb(0xff4f8b), rgb(0x2f9cf0), rgb(0x42c84a), rgb(0xffa31a), rgb(0xa45cff)};
   static const int prices[] = {12, 12, 8, 8, 8};
   static const char* names[] = {"Flavors", "Machines", "Stickers", "Cards", "Extras"};
   const Colour colour = colours[number - 1];
   glossyPanel(cr, 3, 3, w - 6, h - 6, 26, colour);
-  drawText(cr, names[number - 1], 100, h / 2, {30, kWhite, darker(colour, 0.55), 3, 170});
+  drawText(cr, names[number - 1], 90, h / 2, {30, kWhite, darker(colour, 0.55), 3, 150});
   const int items = number <= 2 ? 2 : 3;
   for (int i = 0; i < items; ++i) {
-    const double x = 200 + i * 76, y = h / 2 - 36;
-    roundedRect(cr, x, y, 72, 72, 14);
+    const auto [x, y, size] = packItemCell(i);
+    roundedRect(cr, x, y, size, size, 14);
     setColour(cr, withAlpha(kWhite, 0.85));
     cairo_fill(cr);
-    if (number == 1) glossyBall(cr, x + 36, y + 36, 28, flavourColours(flavours()[5 + i]));
-    if (number == 2) machineIcon(cr, 1 + i, x + 4, y + 4, 64);
+    if (number == 1)
+      glossyBall(cr, x + size / 2, y + size / 2, size / 2 - 6, flavourColours(flavours()[5 + i]));
+    if (number == 2) machineIcon(cr, 1 + i, x + 4, y + 4, size - 8);
     if (number >= 3)
-      drawDecorationItem(cr, static_cast<DecorationCategory>(number - 2), 5 + i, x + 6, y + 6, 60);
+      drawDecorationItem(cr, static_cast<DecorationCategory>(number - 2), 5 + i, x + 6, y + 6, size - 12);
   }
-  priceTag(cr, w - 60, h / 2, prices[number - 1]);
+  drawPackPriceTag(cr, prices[number - 1]);
 }
 
 }  // namespace
+
+PackCell packItemCell(int item) { return {172.0 + item * 70, kPackHeight / 2.0 - 33, 66}; }
+
+void drawPackPriceTag(cairo_t* cr, int price) {
+  const double cx = 434, cy = kPackHeight / 2.0;
+  drawCoin(cr, cx - 26, cy, 20);
+  drawText(cr, std::to_string(price), cx + 16, cy, {30, kWhite, rgb(0x8a3a10), 3, 50});
+}
 
 void addGiftPictures(Catalogue& catalogue) {
   catalogue.beginSheet("gift");
@@ -61,7 +66,7 @@ void addGiftPictures(Catalogue& catalogue) {
     drawIcon(cr, Icon::Gift, 50, 60, 60, rgb(0xffd400));
   });
   for (int number = 1; number <= 5; ++number) {
-    catalogue.add(house + "pack" + std::to_string(number) + ".png", 480, 120,
+    catalogue.add(house + "pack" + std::to_string(number) + ".png", kPackWidth, kPackHeight,
                   [number](cairo_t* cr, double w, double h) { pack(cr, w, h, number); });
   }
   catalogue.add("images/gift/box.png", 538, 600, [](cairo_t* cr, double w, double h) {

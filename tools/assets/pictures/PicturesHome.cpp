@@ -49,6 +49,63 @@ void pedestal(cairo_t* cr, double w, double h) {
   highlight(cr, gx + 110, gy + 40, 12, 40, 0.4);
 }
 
+// The screen hangs the lid from the pedestal by its anchor (0.31, 0.29) at (214, 400) and the cover
+// from the lid by the cover's anchor (0.6, 0.5) at (409, 312). Both pictures are drawn in the
+// pedestal's own frame (y down, 600 high) through these, so that the closed cover sits on the globe's
+// top with its hinge at the right end of the collar, and a clockwise turn swings it up and away.
+constexpr int kLidWidth = 1026, kLidHeight = 448;
+constexpr int kCoverWidth = 334, kCoverHeight = 170;
+constexpr double kPedestalHeight = 600;
+constexpr double kLidLeft = 214 - 0.31 * kLidWidth;  // lid origin in the pedestal, y up
+constexpr double kLidBottom = 400 - 0.29 * kLidHeight;
+constexpr double kHingeX = kLidLeft + 409;  // cover hinge in the pedestal, y up
+constexpr double kHingeY = kLidBottom + 312;
+constexpr double kCoverLeft = kHingeX - 0.6 * kCoverWidth;
+constexpr double kCoverBottom = kHingeY - 0.5 * kCoverHeight;
+
+// Lets a picture whose lower-left corner sits at (left, bottom) of the pedestal draw in pedestal units.
+void drawInPedestalFrame(cairo_t* cr, double left, double bottom, double pictureHeight) {
+  cairo_translate(cr, -left, pictureHeight + bottom - kPedestalHeight);
+}
+
+// In the pedestal frame (y down) the hinge is at (kHingeX, kPedestalHeight - kHingeY).
+double hingeDown() { return kPedestalHeight - kHingeY; }
+
+void lid(cairo_t* cr, double, double h) {
+  drawInPedestalFrame(cr, kLidLeft, kLidBottom, h);
+  // A metal collar across the top of the globe; the cover closes onto its upper edge.
+  const double top = hingeDown() - 2;
+  roundedRect(cr, 128, top, kHingeX - 128, 28, 12);
+  fillVertical(cr, top, top + 28, rgb(0x9fe0ff), rgb(0x2f8fe0));
+  strokeInk(cr, 5, rgb(0x1f5f9a));
+  highlight(cr, 180, top + 8, 36, 4, 0.6);
+  // The hinge knuckle stays on the collar while the cover swings.
+  cairo_arc(cr, kHingeX, hingeDown(), 10, 0, 2 * M_PI);
+  fillLit(cr, kHingeX, hingeDown(), 10, rgb(0xffd400));
+  strokeInk(cr, 4, rgb(0xa08000));
+}
+
+void lidCover(cairo_t* cr, double, double h) {
+  drawInPedestalFrame(cr, kCoverLeft, kCoverBottom, h);
+  // A low red dome from the collar's left end to the hinge (it stays below the play button), with a
+  // little handle on the side that lifts.
+  const double base = hingeDown(), left = 116, right = kHingeX + 6, cx = (left + right) / 2;
+  cairo_move_to(cr, left, base);
+  cairo_curve_to(cr, left, base - 56, right, base - 56, right, base);
+  cairo_close_path(cr);
+  fillLit(cr, cx - 30, base - 30, 110, rgb(0xff4f6b));
+  strokeInk(cr, 5, rgb(0x9a1a30));
+  for (int i = 0; i < 5; ++i) {
+    cairo_arc(cr, cx + (i - 2) * 32, base - 13 - (i % 2) * 7, 5, 0, 2 * M_PI);
+    setColour(cr, withAlpha(kWhite, 0.75));
+    cairo_fill(cr);
+  }
+  highlight(cr, cx - 40, base - 30, 30, 7, 0.5);
+  cairo_arc(cr, left - 4, base - 8, 9, 0, 2 * M_PI);
+  fillLit(cr, left - 4, base - 8, 9, rgb(0xffd400));
+  strokeInk(cr, 4, rgb(0xa08000));
+}
+
 void heap(cairo_t* cr, double w, double h, const std::string& seed, int count) {
   Rng rng(seed);
   const auto& palette = candyPalette();
@@ -121,27 +178,8 @@ void addHomePictures(Catalogue& catalogue) {
         "images/home/sugar" + std::to_string(i) + ".png", 56, 56,
         [colour](cairo_t* cr, double w, double h) { glossyBall(cr, w / 2, h / 2, w / 2 - 2, {colour}); });
   }
-  catalogue.add("images/home/lid.png", 300, 200, [](cairo_t* cr, double w, double h) {
-    // A glass dome cap; the hinge side is on the left.
-    ellipsePath(cr, w / 2, h * 0.62, w * 0.46, h * 0.34);
-    setColour(cr, withAlpha(rgb(0xe8f8ff), 0.35));
-    cairo_fill_preserve(cr);
-    strokeInk(cr, 5, withAlpha(rgb(0x6ab8e8), 0.8));
-    highlight(cr, w * 0.33, h * 0.48, 40, 16, 0.7);
-  });
-  catalogue.add("images/home/lid_cover.png", 260, 140, [](cairo_t* cr, double w, double h) {
-    ellipsePath(cr, w / 2, h * 0.55, w * 0.46, h * 0.36);
-    fillLit(cr, w / 2, h * 0.5, w * 0.46, rgb(0xff4f6b));
-    strokeInk(cr, 5, rgb(0x9a1a30));
-    cairo_arc(cr, w / 2, h * 0.22, 20, 0, 2 * M_PI);
-    fillLit(cr, w / 2, h * 0.22, 20, rgb(0xffd400));
-    strokeInk(cr, 4, rgb(0xa08000));
-    for (int i = 0; i < 5; ++i) {
-      cairo_arc(cr, w * (0.2 + 0.15 * i), h * 0.62, 6, 0, 2 * M_PI);
-      setColour(cr, withAlpha(kWhite, 0.7));
-      cairo_fill(cr);
-    }
-  });
+  catalogue.add("images/home/lid.png", kLidWidth, kLidHeight, lid);
+  catalogue.add("images/home/lid_cover.png", kCoverWidth, kCoverHeight, lidCover);
   for (int frame = 1; frame <= 4; ++frame) {
     catalogue.add("images/home/sugar_" + std::to_string(frame) + ".png", 120, 120,
                   [frame](cairo_t* cr, double w, double h) { burstFrame(cr, w, h, frame, rgb(0xff4f8b)); });

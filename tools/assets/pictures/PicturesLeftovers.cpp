@@ -26,8 +26,15 @@ void softDot(cairo_t* cr, double w, double h, double hardness) {
 void addParticleTextures(Catalogue& catalogue) {
   catalogue.beginSheet("particles");
   catalogue.add("particle/spark.png", 32, 32, [](cairo_t* cr, double w, double h) {
-    softDot(cr, w, h, 0.2);
-    starPath(cr, w / 2, h / 2, w / 2, 2.5, 4);
+    // A faint halo round a four-pointed twinkle, so crowded sparks stay sparks, not a blot.
+    cairo_pattern_t* halo = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(halo, 0.25, 1, 1, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    starPath(cr, w / 2, h / 2, w / 2 - 2, 2.5, 4);  // tips short of the edge, or the quad clips them
     setColour(cr, kWhite);
     cairo_fill(cr);
   });
