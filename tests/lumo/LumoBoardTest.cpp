@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "LumoSolutions.h"
@@ -180,6 +181,53 @@ TEST_F(LumoBoardRules, ALiftEndsTheDragSoTheNextTouchStartsWithItsOwnColour) {
   EXPECT_EQ(board.touchMoved({3, 2}), Move::Goes);
   EXPECT_EQ(board.path(1), (LumoPath{{3, 1}, {3, 2}}));
   EXPECT_EQ(board.path(0), (LumoPath{{1, 1}, {1, 2}}));
+}
+
+// Whatever a finger does, every path is a chain of orthogonal steps from a ball of its own
+// colour, no cell holds two pieces, and the filled cells are exactly the paths' cells.
+TEST(LumoBoardRandomDrags, EveryPathStaysWholeAndEveryCellHoldsOnePieceAtMost) {
+  std::mt19937 random(7);
+  int joins = 0;  // the walks reach partner balls too
+  for (int layout = 0; layout < kLumoLayoutCount; ++layout) {
+    for (bool diagonalEndsDrag : {true, false}) {
+      LumoBoard board(*lumoLayout(layout), diagonalEndsDrag);
+      std::uniform_int_distribution<int> coordinate(-1, 5);
+      for (int event = 0; event < 3000; ++event) {
+        LumoCell cell{coordinate(random), coordinate(random)};
+        const unsigned kind = random() % 16;
+        if (kind == 0 && random() % 2 == 0) cell = (*lumoLayout(layout))[random() % 10];
+        if (kind > 1 && board.isDragging() && random() % 5 != 0) {  // mostly a step from the path's end
+          static const LumoCell steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}};
+          const LumoCell end = board.path(board.dragColour()).back();
+          const LumoCell step = steps[random() % (random() % 8 == 0 ? 6 : 4)];
+          cell = LumoCell{end.column + step.column, end.row + step.row};
+        }
+        if (kind == 0) {
+          board.touchBegan(cell);
+        } else if (kind == 1) {
+          board.touchEnded();
+        } else {
+          joins += board.touchMoved(cell) == LumoBoard::Move::Joined;
+        }
+        size_t pieces = 0;
+        for (int c = 0; c < kLumoColours; ++c) {
+          const LumoPath& path = board.path(c);
+          pieces += path.size();
+          if (path.empty()) continue;
+          ASSERT_EQ(board.checkTouchBall(path.front()), c) << layout << " event " << event;
+          for (size_t i = 1; i < path.size(); ++i)
+            ASSERT_TRUE(LumoBoard::isStraight(LumoBoard::checkTwoPosLocation(path[i - 1], path[i])))
+                << layout << " event " << event;
+          for (const LumoCell& piece : path) ASSERT_EQ(board.checkTagInWhichVectro(piece.tag()), c);
+        }
+        ASSERT_EQ(board.filledCells().size(), pieces) << layout << " event " << event;
+        std::set<int> tags;
+        for (const LumoCell& filled : board.filledCells()) tags.insert(filled.tag());
+        ASSERT_EQ(tags.size(), pieces) << layout << " event " << event;
+      }
+    }
+  }
+  EXPECT_GT(joins, 20);
 }
 
 TEST(LumoBoardDirections, EachNeighbourHasItsCodeAndAnythingElseIsMinusOne) {
