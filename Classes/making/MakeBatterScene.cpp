@@ -22,6 +22,7 @@
 #include "making/MakeBatterTables.h"
 #include "minigames/GameResult.h"
 #include "progress/CoinWallet.h"
+#include "progress/RewardCoinFlight.h"
 #include "shell/AdapterScreen.h"
 #include "shell/AudioHelp.h"
 #include "shell/SceneManager.h"
@@ -38,7 +39,6 @@ namespace {
 
 const char* const kLayout = "tovi_studio/choose_flavors.json";
 const char* const kHandPicture = "images/make/point.png";
-const char* const kCoinPicture = "tovi_studio/studio_ui/choose_flavor/coin.png";
 // Where the board and the dough start, off the left edge, and where they slide in to.
 const Vec2 kOffBoard(-616, 524);
 const Vec2 kSlideIn(1000, 0);
@@ -507,18 +507,13 @@ void MakeBatterScene::glassOverAction() {
 
 void MakeBatterScene::addCoin() {
   Node* coinButton = m_layout ? ui::findWidget<ui::Widget>(m_layout, "btn_coin") : nullptr;
-  Sprite* coin = Sprite::create(kCoinPicture);
+  Sprite* coin = Sprite::create(kRewardCoinPicture);
   addToUILayer(coin, 30);
   AdapterScreen::getInstance()->setExactPosition(coin, 320, 480, Vec2(0.5f, 0.5f), kBorderDesign,
                                                  kBorderDesign);
   const Vec2 to = coinButton ? m_pUILayer->toLocal(coinButton->parent()->toWorld(coinButton->position()))
                              : coin->position();
-  coin->runAction(
-      Sequence::create(Delay::create(0.2f), JumpBy::create(0.5f, Vec2(0, 0), 150, 1),
-                       EaseSineIn::create(MoveTo::create(0.5f, to)),
-                       Call::create([coin] { coin->setLocalZ(0); }), MoveTo::create(0.2f, to + Vec2(20, 20)),
-                       MoveTo::create(0.2f, to + Vec2(-20, 20)), MoveTo::create(0.2f, to),
-                       FadeOut::create(0.23f), Call::create([this, coinButton] { payCoin(coinButton); })));
+  flyRewardCoin(coin, 0.2f, to, nullptr, [this, coinButton] { payCoin(coinButton); });
 }
 
 void MakeBatterScene::payCoin(Node* coinButton) {

@@ -15,6 +15,7 @@
 #include "making/SelectMacScene.h"
 #include "making/MakeBatterScene.h"
 #include "making/SelectScene.h"
+#include "minigames/ChooseMiniGame.h"
 #include "minigames/RollingBallGameScene.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingScene.h"
@@ -110,7 +111,7 @@ Scene* SceneManager::enterEatScene() {
   return scene;
 }
 
-void SceneManager::enterChooseGame() { notThereYet("the mini-game chooser"); }
+void SceneManager::enterChooseGame() { showScene(ChooseMiniGame::createScene()); }
 
 void SceneManager::enterFavScene() { notThereYet("the favourites gallery"); }
 
