@@ -13,9 +13,6 @@
 // says so in `options`.
 class EatFixture : public DecorationFixture {
  protected:
-  static constexpr const char* kChooserStub =
-      "SceneManager: the mini-game chooser is not there yet; staying on this screen";
-
   virtual engine::test::TestOptions options() const { return {}; }
 
   void SetUp() override {

@@ -83,8 +83,7 @@ TEST_F(EatPhotoTest, TheRoadSegmentPhotographsTheCandyAndAsksForTheChooser) {
   const char* shotPath = std::getenv("EAT_SHOT");
   EXPECT_TRUE(host->shot(shotPath ? shotPath : host->storage() + "eat.png"));
   ASSERT_EQ(host->runScript(segment.substr(settled.size())), 0) << problems();
-  EXPECT_EQ(countLog(kChooserStub), 1);
-  EXPECT_TRUE(arrivedAt(*host, "EatScene"));
+  EXPECT_TRUE(arrivedAt(*host, "ChooseMiniGame"));
 }
 
 }  // namespace

@@ -170,8 +170,7 @@ TEST_F(EatScreenTest, NextStillsItsButtonAndAsksForTheChooser) {
   ASSERT_TRUE(host->tapNode("btn_next"));
   EXPECT_EQ(eat->getNextButton()->runningActionCount(), 0u);
   EXPECT_FLOAT_EQ(eat->getNextButton()->positionY(), eat->getNextButtonY());
-  EXPECT_EQ(countLog(kChooserStub), 1);
-  EXPECT_TRUE(arrivedAt(*host, "EatScene"));
+  EXPECT_TRUE(arrivedAt(*host, "ChooseMiniGame"));
 }
 
 // Home asks "Do you want to start over?" and leaves the back key free, so the back key's

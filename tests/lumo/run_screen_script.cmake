@@ -4,7 +4,7 @@ file(REMOVE_RECURSE ${STORAGE})
 if(WINDOW)
   set(command ${XVFB_RUN} -a ${CANDY})
 else()
-  set(command ${CANDY} --headless)
+  set(command ${CANDY} --headless --no-gl)
 endif()
 execute_process(COMMAND ${command} --no-java --quiet --seed 1 --script ${SCRIPT}
                         --storage ${STORAGE} --shots ${STORAGE}/shots
