@@ -11,6 +11,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetSearch.h"
 #include "minigames/GameResult.h"
+#include "minigames/LumoEntry.h"
 #include "minigames/RollingBallGameScene.h"
 #include "minigames/ShotGameScene.h"
 #include "progress/CoinWallet.h"
@@ -251,10 +252,7 @@ void ChooseMiniGame::openGiftHouse() {
   if (giftButton) giftButton->stopAllActions();
 }
 
-void ChooseMiniGame::openPuzzle() {
-  // The puzzle and its guided first game come later; "lumo" stays as it is until then.
-  logTagged(LogLevel::Info, kTag, "the puzzle is not there yet; staying on this screen");
-}
+void ChooseMiniGame::openPuzzle() { LumoEntry::pushFromChooser(); }
 
 void ChooseMiniGame::showCoins(int coins) {
   if (coinLabel) coinLabel->setString(formatString("%d", coins));

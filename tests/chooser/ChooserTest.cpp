@@ -4,6 +4,7 @@
 #include "engine/render/label/Label.h"
 #include "engine/runtime/Transitions.h"
 #include "engine/ui/TextAtlas.h"
+#include "minigames/LumoShowScene.h"
 #include "minigames/RollingBallGameScene.h"
 #include "progress/CoinWallet.h"
 #include "progress/GiftLayer.h"
@@ -88,10 +89,11 @@ TEST_F(ChooserTest, EachButtonLeadsWhereItSays) {
        [this] { return layerOf<ShotGameScene>() != nullptr && director()->sceneCount() == 3u; }},
       {"tilt levels pushed at once", ChooseMiniGame::kTiltTag,
        [this] { return layerOf<RollingBallGameScene>() != nullptr && director()->sceneCount() == 3u; }},
-      {"puzzle not there yet", ChooseMiniGame::kPuzzleTag,
+      {"puzzle's first visit fades its tutorial in in tiles", ChooseMiniGame::kPuzzleTag,
        [this] {
-         return layerOf<ChooseMiniGame>() != nullptr &&
-                countLog("the puzzle is not there yet; staying on this screen") == 1 && !store().has("lumo");
+         auto* tiles = dynamic_cast<engine::TransitionTileFadeTopRight*>(runningScene());
+         return tiles && !childrenOfType<LumoShowScene>(tiles->incoming()).empty() &&
+                director()->sceneCount() == 3u && store().getBool("lumo", false);
        }},
       {"more games", ChooseMiniGame::kMoreTag,
        [this] {
@@ -116,7 +118,7 @@ TEST_F(ChooserTest, EachButtonLeadsWhereItSays) {
 
 TEST_F(ChooserTest, ASecondPressWithinOnePointFiveSecondsIsIgnored) {
   ChooseMiniGame* chooser = enterChooser();
-  tapNode(gameButton(chooser, ChooseMiniGame::kPuzzleTag));
+  tapNode(layoutButton(chooser, "btn_more"));
   EXPECT_FALSE(chooser->isTouchAllowed());
   host->wait(1.3);
   tapNode(layoutButton(chooser, "btn_back"));
@@ -131,7 +133,7 @@ TEST_F(ChooserTest, ASecondPressWithinOnePointFiveSecondsIsIgnored) {
 
 TEST_F(ChooserTest, EveryTouchOfAButtonClearsThePendingWinEvenAnIgnoredOne) {
   ChooseMiniGame* chooser = enterChooser();
-  tapNode(gameButton(chooser, ChooseMiniGame::kPuzzleTag));
+  tapNode(layoutButton(chooser, "btn_more"));
   g_game_success = 1;
   director()->queueTouchBegan(centreOf(layoutButton(chooser, "btn_coin")));
   host->frames(1);

@@ -13,7 +13,6 @@
 // says so in `options`.
 class EatFixture : public DecorationFixture {
  protected:
-
   virtual engine::test::TestOptions options() const { return {}; }
 
   void SetUp() override {
