@@ -47,7 +47,9 @@ class WriteNode : public engine::Node {
   void touchMoved(engine::Vec2 current, engine::Vec2 previous);
   void touchEnded(engine::Vec2 location);
 
-  // One dot; a line of dots from a towards b; one dot per point.
+  // One dot; a line of dots from a towards b; one dot per point. The node's own picture
+  // drawing stays reachable beside them.
+  using engine::Node::draw;
   void draw(engine::Sprite* pen, engine::RenderTexture* layer, engine::Vec2 at);
   void draw(engine::Sprite* pen, engine::RenderTexture* layer, engine::Vec2 from, engine::Vec2 to);
   void draw(engine::Sprite* pen, engine::RenderTexture* layer, const std::vector<engine::Vec2>& points);

@@ -84,13 +84,13 @@ struct ButtonCase {
 TEST_F(ChooserTest, EachButtonLeadsWhereItSays) {
   const std::vector<ButtonCase> cases = {
       {"back pops to home", ChooseMiniGame::kBackTag,
-       [this] { return layerOf<HomeLayer>() != nullptr && director()->sceneCount() == 1u; }},
+       [] { return layerOf<HomeLayer>() != nullptr && director()->sceneCount() == 1u; }},
       {"shooting slides in from the right", ChooseMiniGame::kShootingTag,
-       [this] { return layerOf<ShotGameScene>() != nullptr && director()->sceneCount() == 3u; }},
+       [] { return layerOf<ShotGameScene>() != nullptr && director()->sceneCount() == 3u; }},
       {"tilt levels pushed at once", ChooseMiniGame::kTiltTag,
-       [this] { return layerOf<RollingBallGameScene>() != nullptr && director()->sceneCount() == 3u; }},
+       [] { return layerOf<RollingBallGameScene>() != nullptr && director()->sceneCount() == 3u; }},
       {"puzzle's first visit fades its tutorial in in tiles", ChooseMiniGame::kPuzzleTag,
-       [this] {
+       [] {
          auto* tiles = dynamic_cast<engine::TransitionTileFadeTopRight*>(runningScene());
          return tiles && !childrenOfType<LumoShowScene>(tiles->incoming()).empty() &&
                 director()->sceneCount() == 3u && store().getBool("lumo", false);
@@ -100,7 +100,7 @@ TEST_F(ChooserTest, EachButtonLeadsWhereItSays) {
          return layerOf<ChooseMiniGame>() != nullptr && countSounds("Sounds/all button_sound.mp3") == 1;
        }},
       {"coin shows where the coins go", ChooseMiniGame::kCoinTag,
-       [this] { return layerOf<ChooseMiniGame>() != nullptr && director()->sceneCount() == 2u; }},
+       [] { return layerOf<ChooseMiniGame>() != nullptr && director()->sceneCount() == 2u; }},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.name);
