@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -18,7 +19,9 @@ class BitmapLabelTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     BitmapFont::clearCache();
-    atlas = ::testing::TempDir() + "bitmap_label_font.png";
+    // One font per process: CTest runs these cases side by side, and one writes a broken table.
+    stem = ::testing::TempDir() + "bitmap_label_font_" + std::to_string(::getpid());
+    atlas = stem + ".png";
     const Rgba8 colours[3] = {kRed, kGreen, kBlue};
     std::vector<uint8_t> rgba;
     for (int y = 0; y < 10; ++y)
@@ -35,13 +38,15 @@ class BitmapLabelTest : public RenderTest {
   }
   void TearDown() override {
     BitmapFont::clearCache();
+    std::remove(atlas.c_str());
+    std::remove((stem + ".glyphs").c_str());
     RenderTest::TearDown();
   }
   void writeTable(const std::string& text) {
-    std::ofstream(::testing::TempDir() + "bitmap_label_font.glyphs", std::ios::trunc) << text;
+    std::ofstream(stem + ".glyphs", std::ios::trunc) << text;
     BitmapFont::clearCache();
   }
-  std::string atlas;
+  std::string stem, atlas;
 };
 
 TEST_F(BitmapLabelTest, DrawsTheAtlasGlyphsWithTheTableAdvances) {
