@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "bench/screens/ScreenBench.h"
@@ -13,7 +14,9 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "making/FlavourCatalogue.h"
 #include "shell/GameApplication.h"
+#include "shell/SceneManager.h"
 
 namespace screens {
 namespace {
@@ -103,6 +106,39 @@ void ScreenFrame(benchmark::State& state, const std::string& name, const std::st
   timeFrames(state, host, name, false);
 }
 
+// Screens no script reaches from launch, or a moment a prefix cannot stop at: the game is
+// launched, then `reach` enters the screen through its enter operation and plays its input.
+void EnteredFrame(benchmark::State& state, const std::string& name,
+                  const std::function<bool(test::Host&)>& reach) {
+  resetPeakMemory();
+  test::Host host(drawingOptions());
+  if (!host.launch([] { return std::make_unique<GameApplication>(); }) || !reach(host)) {
+    state.SkipWithError(("cannot reach " + name).c_str());
+    return;
+  }
+  timeFrames(state, host, name, false);
+}
+
+// The bubble step with the mouth held: the bubble grows every tick. It bursts 3 s into the
+// blow, so the frames timed stay well inside that.
+bool blowing(test::Host& host) {
+  host.wait(2.05);
+  g_waste_index = 0;
+  g_vChooseTaste = ingredientsOf(0);
+  SingleTon<SceneManager>::getInstance()->enterBlowGumScene();
+  std::string input = "wait 1.2\nexpect scene BlowGumScene\n";
+  for (int chew = 0; chew < 24; ++chew) input += "tap 250 430\n";
+  input += "wait 0.5\ndown 250 430\nwait 0.2\n";
+  return host.runScript(input) == 0;
+}
+
+// The favourites gallery, which no button reaches.
+bool gallery(test::Host& host) {
+  host.wait(2.05);
+  SingleTon<SceneManager>::getInstance()->enterFavScene();
+  return host.runScript("wait 1\nexpect scene FavScene\n") == 0;
+}
+
 }  // namespace
 
 void registerScreenFrames() {
@@ -121,6 +157,18 @@ void registerScreenFrames() {
         ->Iterations(kFrames)
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark(
+      "Screen/08-blowgum while blowing",
+      [](benchmark::State& state) { EnteredFrame(state, "08-blowgum while blowing", blowing); })
+      ->UseManualTime()
+      ->Iterations(60)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(
+      "Screen/gallery (entered)",
+      [](benchmark::State& state) { EnteredFrame(state, "gallery (entered)", gallery); })
+      ->UseManualTime()
+      ->Iterations(kFrames)
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace screens
