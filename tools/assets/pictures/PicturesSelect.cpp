@@ -22,7 +22,8 @@ void addSelectPictures(Catalogue& catalogue) {
   catalogue.add("images/select/glass_bottle0.png", 260, 340, drawGlassBack);
   catalogue.add("images/select/glass_shadow.png", 260, 340, drawGlassShadow);
   catalogue.add("images/select/glass_bottle1.png", 260, 340, drawGlassFront);
-  addTitle(catalogue, "tovi_studio/studio_ui/choose_flavor/font_choose_a_flavor.png", 480, 100,
+  // Narrow and low enough to clear the coin counter on its left and the cards below it.
+  addTitle(catalogue, "tovi_studio/studio_ui/choose_flavor/font_choose_a_flavor.png", 360, 66,
            "Choose a Flavor");
 
   for (size_t index = 0; index < flavours().size(); ++index) {
