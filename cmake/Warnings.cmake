@@ -46,3 +46,19 @@ function(candy_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# A game test that needs the desktop Java side: the host looks for it beside the running
+# program, as it does for candy. A Java VM does not run under the sanitizers (see tests/jni),
+# so these are left out of sanitizer builds.
+function(candy_game_java_test target)
+  if(CANDY_SANITIZE)
+    message(STATUS "${target} skipped: a Java VM does not run under the sanitizers")
+    return()
+  endif()
+  candy_test(${target} game)
+  add_dependencies(${target} candy_desktop_jar)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/java
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_PROPERTY:candy_desktop_jar,JAR_FILE>
+            $<TARGET_FILE_DIR:${target}>/java/desktop.jar)
+endfunction()

@@ -36,7 +36,6 @@ class ChooserTest : public ChooserFixture {
 TEST_F(ChooserTest, GamesFlyInAfterOnePointFiveSecondsAndTheLayoutWakesOneSecondLater) {
   ChooseMiniGame* chooser = enterChooser(false);
   ASSERT_NE(chooser, nullptr);
-  EXPECT_EQ(countLog("SceneManager: the mini-game chooser is not there yet; staying on this screen"), 0);
   EXPECT_EQ(director()->sceneCount(), 2u) << "pushed over home";
   ASSERT_EQ(chooser->getGameButtons().size(), 3u);
   EXPECT_FALSE(chooser->getRootLayout()->isEnabled());

@@ -3,30 +3,16 @@
 #include <vector>
 
 #include "../eat/EatFixture.h"
+#include "../support/DesktopJava.h"
 #include "engine/scene/Image.h"
-#include "jni/JavaSetup.h"
 
 namespace {
 
 // With the desktop Java side, which reports <storage>/shared as the device's shared storage.
 class EatAlbumTest : public EatFixture {
  protected:
-  engine::test::TestOptions options() const override {
-    // The game's hook that sets the Java side up when the VM starts; a test program links it
-    // in only when something names it.
-    installJavaSetup();
-    engine::test::TestOptions withJava;
-    withJava.java = true;
-    withJava.graphics = true;
-    return withJava;
-  }
-  std::vector<std::string> albumFiles() const {
-    std::vector<std::string> paths;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(host->storage() + "shared/Wexolt", error))
-      paths.push_back(entry.path().string());
-    return paths;
-  }
+  engine::test::TestOptions options() const override { return withDesktopJava(); }
+  std::vector<std::string> albumFiles() const { return albumFilesIn(host->storage()); }
 };
 
 // The last screen's photo goes into the album as a JPEG of the screen's size, the player is

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "../eat/EatFixture.h"
+#include "../support/DesktopJava.h"
 #include "engine/jni/Calls.h"
 #include "engine/jni/Methods.h"
 #include "engine/jni/Strings.h"
 #include "engine/scene/Image.h"
-#include "jni/JavaSetup.h"
 
 namespace fs = std::filesystem;
 
@@ -16,13 +16,7 @@ namespace {
 // which the layout does not have.
 class LastScreenKeepsakesTest : public EatFixture {
  protected:
-  engine::test::TestOptions options() const override {
-    installJavaSetup();
-    engine::test::TestOptions withJava;
-    withJava.java = true;
-    withJava.graphics = true;
-    return withJava;
-  }
+  engine::test::TestOptions options() const override { return withDesktopJava(); }
   engine::ui::Button* buttonWithTag(int tag) {
     engine::ui::Button* button = engine::ui::Button::create("images/shop_fav/btn_delete@2x.png");
     button->setTag(tag);

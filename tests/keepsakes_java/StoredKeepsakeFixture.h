@@ -8,26 +8,19 @@
 #include <vector>
 
 #include "../keepsakes/KeepsakeFixture.h"
+#include "../support/DesktopJava.h"
 #include "decoration/FavoriteManager.h"
 #include "engine/jni/Calls.h"
 #include "engine/jni/Methods.h"
 #include "engine/jni/Strings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Image.h"
-#include "jni/JavaSetup.h"
 
 // With the desktop Java side, which reports <storage>/shared as the device's shared storage
 // and records every call it gets.
 class StoredKeepsakeFixture : public KeepsakeFixture {
  protected:
-  engine::test::TestOptions options() const override {
-    // The game's hook that sets the Java side up when the VM starts; the candy executable
-    // links it in by itself, a test program only when something names it.
-    installJavaSetup();
-    engine::test::TestOptions withJava = KeepsakeFixture::options();
-    withJava.java = true;
-    return withJava;
-  }
+  engine::test::TestOptions options() const override { return withDesktopJava(KeepsakeFixture::options()); }
   void SetUp() override {
     KeepsakeFixture::SetUp();
     javaCalls();
